@@ -1,0 +1,36 @@
+// The Game's per-frame step: pause detection, the video offer, the away
+// report, the currency clamps, the music and the tutorial's creation.
+#include <algorithm>
+
+#include "core/game.h"
+
+namespace cw {
+
+void Game::step(World& w) {
+  Platform& p = w.platform();
+  // 1. Pause: the platform reports a return from the background.
+  if (p.life->take_resumed()) {
+    gamepaused = 1;
+    arm(kTimerResume, kFps);
+  }
+  // 3. Away report (the window comes with the interface).
+  // 4. Clamps.
+  herobucks = std::clamp(herobucks, 0.0, 1000000.0);
+  heroiccrystals = std::clamp(heroiccrystals, 0.0, 9999.0);
+  // 5. Music and ambience start again whenever they end.
+  if (!splash_showing() && musictoggle == 1) {
+    if (!p.audio->playing(bgm)) bgm = p.audio->play("bgm_main");
+    if (!p.audio->playing(ambience)) ambience = p.audio->play("amb_city");
+  }
+}
+
+void Game::draw(World& w) {}
+
+void Game::upgrade_overlay_tick() {}
+void Game::open_shop_confirm() {}
+void Game::resume() {
+  gamepaused = 0;
+  pauseother = 0;
+}
+
+}  // namespace cw

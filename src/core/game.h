@@ -1,0 +1,252 @@
+// The controller: one Game holds the whole state of the agency as plain
+// fields and owns the timers of the world clock. Screens, windows, buttons
+// and lists come and go; they read and change these fields through the
+// Game& they are handed. Routines named like the game's own (save_game,
+// hero_deed_calculate, ...) are members so that a test can build a Game,
+// set fields and call one.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/catalogues.h"
+#include "core/roster.h"
+#include "platform/runtime.h"
+
+namespace cw {
+
+class Tutorial;
+
+// The world clock's timers (timer numbers of the Game object).
+enum GameTimer : int {
+  kTimerRecruitment = 0,
+  kTimerModification = 1,
+  kTimerWorld = 2,
+  kTimerTraining = 3,
+  kTimerAutosave = 4,
+  kTimerUpgrade = 5,
+  kTimerShopConfirm = 6,
+  kTimerResume = 7,
+  kTimerShare = 8,
+};
+
+// Boost records: cell 0 the active flag, cell 1 the seconds left.
+using Boost = std::array<double, 2>;
+
+// The modification in progress: cell 0 the recruit, cells 1 to 3 the
+// materials, then the active flag, the seconds left and the outcome flag.
+struct Modification {
+  std::string recruit;
+  std::array<std::string, 3> materials{"", "", ""};
+  double active = 0;
+  double seconds = 0;
+  double computed = 0;
+};
+
+struct ZoneThreatRow {
+  std::string name;
+  std::string text;
+  double a = 0, b = 0;
+};
+
+inline constexpr int kZones = 6;
+extern const std::array<const char*, kZones> kZoneNames;  // "Zone A" .. "Zone F"
+int zone_index(const std::string& name);                  // -1 for "Idle" or anything else
+
+// The names of the interface sounds, as the Game fields hold them.
+namespace snd {
+inline constexpr const char* select = "sndselect";
+inline constexpr const char* cancel = "sndcancel";
+inline constexpr const char* close = "sndclose";
+inline constexpr const char* nextpre = "sndnextpre";
+inline constexpr const char* proceed = "sndproceed";
+inline constexpr const char* topbuttons = "sndtopbuttons";
+}  // namespace snd
+
+class Game : public Object {
+ public:
+  Game();
+  ~Game() override;
+
+  // ---- currencies and progress (saved)
+  double herobucks = 5000;
+  double heroiccrystals = 0;
+  double recruitroomlevel = 1;
+  double metagenlablevel = 1;
+  double trainingroomlevel = 1;
+  double tutorialcompleted = 0;
+
+  // ---- limits, prices, durations (constants)
+  const double herolimit = 200;
+  const double materiallimit = 100;
+  const double recruitlimit = 50;
+  const double fanlimit = 1000000;
+  const std::array<double, 5> statslimit{200, 400, 600, 800, 1000};
+  const std::array<double, 4> fanrequirement{100, 1000, 10000, 100000};
+  const std::array<double, 2> upgradecost{200, 300};
+  const std::array<double, 3> searchcost{100, 500, 1000};
+  const double searchtimer = 5;
+  const std::array<std::array<double, 2>, 3> tiercostminmax{{{50, 60}, {500, 600}, {5000, 6000}}};
+  const std::array<double, 3> modifycost{1000, 10000, 100000};
+  const std::array<double, 3> trainingcost{100, 1000, 5000};
+  const std::array<std::array<const char*, 4>, 3> trainingclass{{
+      {"Comic Book Star", "Cardio", "Snacking", "Sparring"},
+      {"Web Series Star", "Marathon", "Feasting", "Street Brawl"},
+      {"Hero Movie Star", "Cross Country Sprint", "Competitive Eating", "Deadly Arena"},
+  }};
+
+  // ---- hero multipliers (saved)
+  double heroenergy = 1;
+  double heroearning = 1;
+  double herohealth = 1;
+  double heropower = 1;
+
+  // ---- boosts (saved)
+  Boost energycube{0, 0};
+  Boost atomicsphere{0, 0};
+  Boost healthprism{0, 0};
+  Boost assaultpyramid{0, 0};
+
+  // ---- special items (saved)
+  double redhoruscapacitor = 0, merlothyperionfluctuator = 0, crimsonheliostesseract = 0;
+  double glimmeringmidasteracube = 0, gleaminglakshmihypercube = 0, sparklingcaishenoctachoron = 0;
+  double stoicartemiseffigy = 0, vigorousisisidol = 0, tenacioushebefigurine = 0;
+  double unstablearesaccelerator = 0, volatilephobosioniser = 0, chargednikebox = 0;
+
+  // ---- heroes (saved)
+  std::vector<HeroRecord> hero{HeroRecord{}};
+  // Class lists in rank order, each closed by the entry "0"; "" at start.
+  std::vector<std::string> classs{""}, classa{""}, classb{""}, classc{""}, classd{""};
+
+  // ---- recruitment
+  double tierselect = 0;
+  std::array<std::array<double, 2>, 3> recruitmenttimer{};          // saved
+  std::array<std::array<std::string, 3>, 3> recruitfound{};         // saved
+  std::array<std::array<double, 3>, 3> recruitcost{};               // saved
+  std::vector<std::string> selectedrecruit{"recruit name"};         // saved
+  double gameindex = 0;
+
+  // ---- metagen lab and modification
+  std::string recruitchoosen;
+  std::array<std::string, 3> materialchoosen{"na", "na", "na"};
+  double materialselect = 0;
+  double materialcounter = 0;
+  Modification heromodification;                                    // saved
+  double modifysuccess = 0;                                         // saved
+  std::string tempheroname, tempdefaultheroname, tempheroclass, tempheropastjob;  // saved
+  double tempherorank = 0, tempherofans = 0, tempherohealth = 0, tempheroenergy = 0,
+         tempheropower = 0;                                         // saved
+  std::string tempname;
+
+  // ---- zones
+  std::string zoneselect;
+  std::array<double, kZones> zoneheronumber{};
+  std::array<ZoneThreatRow, kZones> zonethreat;                     // saved
+  std::array<std::vector<std::string>, kZones> zonedialogue;        // saved
+  double zonedialoguetimer = 60;                                    // saved
+
+  // ---- training
+  double trainingselect = 0;
+  double classselect = 0;
+  double trainingtimer = -1;
+  double trainingimage = 0;
+  PictureId tempsprite = kNoPicture;
+  double spriteindex = 2;
+  double statsadd = 0;
+
+  // ---- rewarded video, sharing and codes
+  double rewardadtimer = 0;                                         // saved
+  std::string fbshare;
+  std::string tempcode;
+  std::string tempsupercode;
+  std::vector<std::string> permissions;
+  double AskedForLogin = 0;
+  std::string result;
+  double error = 0;
+
+  // ---- interface
+  std::string windowopened;
+  double buttonnumber = 0;
+  double tempscrollery = 150;
+  double upgradeindex = -1;
+  std::array<ObjectId, 15> uibutton{};
+
+  // ---- sound (toggles saved)
+  double soundtoggle = 1;
+  double musictoggle = 1;
+  SoundHandle bgm = kNoSound;
+  SoundHandle ambience = kNoSound;
+
+  // ---- pause and time away
+  double gamepaused = 0;
+  double pauseother = 0;
+  double offlinereportcheck = 0;
+  double offlineherobucks = 0;
+  double offlineheroiccrystals = 0;
+  std::string offlinematerials;
+  double temptotalseconds = 0;
+  double temptotalsecondscap = 0;
+
+  // ---- catalogues, built at creation
+  std::vector<RecruitKind> recruitgrid;
+  std::vector<Material> materialgrid;
+  std::vector<HeroRecipe> herocombinationgrid;
+  std::vector<ShopItem> shopitemgrid;
+  DialogueTable herodialoguegrid;
+
+  // ---- routines of the game core
+  void use_hero_bucks(double cost);
+  void dismiss_hero();
+  void add_pending_hero();
+  void rank_update();
+  void class_up();
+  void hero_deed_calculate(size_t row, const std::string& status);
+  void offline_hero_deed_calculate(size_t row, const std::string& status);
+  void hero_tick(bool offline);
+  void boost_countdown();
+  void zone_feed_step();
+  void dialogue_line(int zone);
+  void recruit_calculate(int tier);
+  void recruit_update();
+  void modify_calculate();
+  void save_game();
+  void load_game();
+  void gamestart_calculations();
+  // Start-up's save check: backups, a damaged file kept aside, an
+  // unfinished tutorial's file deleted, the load and the replay.
+  void startup_save_check();
+  // The save at the game's end and at a pause: flushed to the disk.
+  void save_game_durable();
+  // The resume after a pause (timer 7).
+  void resume();
+  bool splash_showing() { return world().screen() == splash_screen; }
+  // Platform services at creation (Android and iOS only).
+  void start_video_services();
+  // Timers 5, 6 and 8: the upgrade overlay, the delayed shop confirmation
+  // and the share's sign-in polling.
+  void upgrade_overlay_tick();
+  void open_shop_confirm();
+  void share_poll();
+  // Plays a sound when sound effects are on; returns its handle.
+  SoundHandle sound(const char* name);
+
+  // The world the game lives in (set when it is created).
+  World& world() { return *world_; }
+  Tutorial* tutorial();
+
+  // ---- Object
+  void create(World& w) override;
+  void step(World& w) override;
+  void timer(World& w, int index) override;
+  void draw(World& w) override;
+
+ private:
+  World* world_ = nullptr;
+  std::uint64_t saves_ = 0;
+};
+
+// The one Game of a world.
+Game& game(World& w);
+
+}  // namespace cw

@@ -1,0 +1,7 @@
+#include "core/catalogues.h"
+
+namespace cw {
+
+DialogueTable dialogue_set() { return {}; }
+
+}  // namespace cw

@@ -1,0 +1,54 @@
+// Audio without a device, and the journal's view of any audio.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/journal.h"
+#include "platform/synth.h"
+
+namespace cw {
+
+// Headless audio: nothing is heard, but a sound "plays" for its length on
+// the virtual clock, so the game's music loop behaves as it would.
+class SimulatedAudio : public Audio {
+ public:
+  SimulatedAudio(const SoundBank& bank, std::function<double()> seconds_now)
+      : bank_(bank), now_(std::move(seconds_now)) {}
+  SoundHandle play(std::string_view sound) override;
+  bool playing(SoundHandle handle) override;
+  void set_volume(SoundHandle handle, double volume) override;
+  void fade_volume(SoundHandle handle, double volume, double seconds) override;
+  double volume(SoundHandle handle);
+
+ private:
+  struct Playing {
+    double ends = 0;
+    double volume = 1;
+  };
+  const SoundBank& bank_;
+  std::function<double()> now_;
+  std::map<SoundHandle, Playing> playing_;
+  SoundHandle next_ = 1;
+};
+
+// Passes every call on and writes it to the journal: "sound play NAME",
+// and for the two background tracks "music volume V", "ambience volume V".
+class JournaledAudio : public Audio {
+ public:
+  JournaledAudio(Audio& inner, Journal& journal) : inner_(inner), journal_(journal) {}
+  SoundHandle play(std::string_view sound) override;
+  bool playing(SoundHandle handle) override { return inner_.playing(handle); }
+  void set_volume(SoundHandle handle, double volume) override;
+  void fade_volume(SoundHandle handle, double volume, double seconds) override;
+
+ private:
+  std::string track(SoundHandle handle) const;
+  Audio& inner_;
+  Journal& journal_;
+  std::map<SoundHandle, std::string> names_;
+};
+
+}  // namespace cw

@@ -1,0 +1,419 @@
+#include "platform/sdl/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "core/session.h"
+#include "platform/audio_backends.h"
+#include "platform/content.h"
+#include "platform/recording_canvas.h"
+#include "platform/script.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/standins.h"
+#include "platform/synth.h"
+
+namespace cw {
+
+namespace {
+
+double system_now_days() {
+  using namespace std::chrono;
+  auto us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+  return static_cast<double>(us) / 86400e6;
+}
+
+// The clock of the run: a start moment plus the seconds the run has lived
+// (virtual in headless mode, real in a window) plus time spent away.
+class RunClock : public Clock {
+ public:
+  RunClock(double start, std::function<double()> elapsed) : start_(start), elapsed_(std::move(elapsed)) {}
+  double now() override { return start_ + (elapsed_() + jumped_) / 86400.0; }
+  double seconds() { return elapsed_() + jumped_; }
+  void jump(double seconds) { jumped_ += seconds; }
+
+ private:
+  double start_;
+  std::function<double()> elapsed_;
+  double jumped_ = 0;
+};
+
+std::string data_folder(const Options& o) {
+  if (!o.data_dir.empty()) return o.data_dir;
+  char* pref = SDL_GetPrefPath("Capeworks", "Capeworks");
+  std::string folder = pref ? pref : "./capeworks-data";
+  SDL_free(pref);
+  return folder;
+}
+
+// Everything a run owns, in the order it must be torn down.
+struct Run {
+  Options options;
+  Pictures pictures;
+  SoundBank sounds;
+  std::unique_ptr<Journal> journal;
+  Random random;
+  std::unique_ptr<RunClock> clock;
+  std::unique_ptr<FolderStorage> storage;
+  std::unique_ptr<StandinLifeCycle> life;
+  std::unique_ptr<StandinTextInput> text_input;
+  std::unique_ptr<StandinMessageBox> message_box;
+  std::unique_ptr<StandinVideo> cached_video, zone_video;
+  std::unique_ptr<StandinSocial> social;
+  std::unique_ptr<StandinAchievements> achievements;
+  std::unique_ptr<StandinNotifications> notifications;
+  std::unique_ptr<Audio> audio_backend;
+  std::unique_ptr<JournaledAudio> journaled_audio;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* headless_surface = nullptr;
+  std::unique_ptr<SdlCanvas> canvas;
+  std::unique_ptr<RecordingCanvas> recorder;
+  std::unique_ptr<World> world;
+  std::int64_t frames = 0;
+  bool quit = false;
+
+  ~Run() {
+    world.reset();
+    recorder.reset();
+    canvas.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (headless_surface) SDL_FreeSurface(headless_surface);
+    audio_backend.reset();
+  }
+
+  void frame(const TouchFrame& touch, bool draw = true) {
+    recorder->begin_frame();
+    canvas->begin_frame();
+    world->set_drawing(draw);
+    world->frame(touch);
+    if (draw) {
+      text_input->draw(*recorder, pictures);
+      message_box->draw(*recorder, pictures);
+    }
+    ++frames;
+  }
+};
+
+class HeadlessHost : public ScriptHost {
+ public:
+  explicit HeadlessHost(Run& run) : run_(run) {}
+  void run_frame(const TouchFrame& touch) override {
+    TouchFrame t = touch;
+    // A tap on an open dialog goes to the dialog, not to the game.
+    if (t.ended && (run_.text_input->tap(t.x, t.y) || run_.message_box->tap(t.x, t.y))) t = TouchFrame{};
+    run_.frame(t);
+  }
+  bool screenshot(const std::string& path) override { return IMG_SavePNG(run_.headless_surface, path.c_str()) == 0; }
+  std::vector<ButtonInfo> buttons() override { return list_buttons(*run_.world); }
+  const std::vector<TextRecord>& texts() override { return run_.recorder->texts(); }
+  std::string save_text() override { return cw::save_text(*run_.world); }
+  bool text_input_open() override { return run_.text_input->is_open(); }
+  void text_input_confirm(const std::string& text) override { run_.text_input->confirm_with(text); }
+  void text_input_cancel() override { run_.text_input->cancel(); }
+  bool message_open() override { return run_.message_box->is_open(); }
+  void message_dismiss() override { run_.message_box->dismiss(); }
+  void background(double seconds) override {
+    run_.clock->jump(seconds);
+    run_.life->report_resumed();
+  }
+
+ private:
+  Run& run_;
+};
+
+bool setup(Run& run) {
+  const Options& o = run.options;
+  try {
+    run.pictures.load_folder(content_dir() + "/pictures");
+    run.sounds.load_folder(content_dir() + "/sounds");
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "capeworks: content error: %s\n", e.what());
+    return false;
+  }
+  if (!o.journal.empty()) run.journal = std::make_unique<Journal>(o.journal);
+  else run.journal = std::make_unique<Journal>();
+  run.journal->keep_lines(false);
+  std::uint64_t seed = o.seed ? *o.seed : std::random_device{}() ^ (static_cast<std::uint64_t>(std::random_device{}()) << 32);
+  run.random.seed(seed);
+  double start = o.now ? *o.now : system_now_days();
+  if (o.headless) {
+    Run* r = &run;
+    run.clock = std::make_unique<RunClock>(start, [r] { return static_cast<double>(r->frames) / kFps; });
+  } else {
+    auto t0 = std::chrono::steady_clock::now();
+    run.clock = std::make_unique<RunClock>(start, [t0] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    });
+  }
+  run.storage = std::make_unique<FolderStorage>(data_folder(o));
+  bool phone = o.platform != PlatformKind::Other;
+  Journal* j = run.journal.get();
+  run.life = std::make_unique<StandinLifeCycle>(o.platform, !o.offline);
+  run.text_input = std::make_unique<StandinTextInput>(j);
+  run.message_box = std::make_unique<StandinMessageBox>(j);
+  run.cached_video = std::make_unique<StandinVideo>("cachedvideo", j, phone && !o.offline);
+  run.zone_video = std::make_unique<StandinVideo>("zonevideo", j, phone && !o.offline);
+  run.cached_video->life = run.life.get();
+  run.zone_video->life = run.life.get();
+  run.social = std::make_unique<StandinSocial>(j, !o.offline);
+  run.achievements = std::make_unique<StandinAchievements>(j, phone, !o.offline);
+  run.notifications = std::make_unique<StandinNotifications>(j);
+
+  if (o.headless) {
+    run.headless_surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    run.renderer = SDL_CreateSoftwareRenderer(run.headless_surface);
+    if (!run.renderer) {
+      std::fprintf(stderr, "capeworks: cannot make the headless canvas: %s\n", SDL_GetError());
+      return false;
+    }
+    RunClock* clock = run.clock.get();
+    run.audio_backend = std::make_unique<SimulatedAudio>(run.sounds, [clock] { return clock->seconds(); });
+  } else {
+    SDL_DisplayMode mode;
+    double scale = o.scale;
+    if (scale <= 0) {
+      SDL_Rect usable{0, 0, 1280, 720};
+      if (SDL_GetCurrentDisplayMode(0, &mode) == 0) usable = SDL_Rect{0, 0, mode.w, mode.h};
+      SDL_GetDisplayUsableBounds(0, &usable);
+      scale = std::min((usable.w - 16) / 360.0, (usable.h - 48) / 640.0);
+      scale = std::max(0.5, std::floor(scale * 4) / 4);
+    }
+    run.window = SDL_CreateWindow("Capeworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(360 * scale), static_cast<int>(640 * scale),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!run.window) {
+      std::fprintf(stderr, "capeworks: cannot open the window: %s\n", SDL_GetError());
+      return false;
+    }
+    SDL_SetWindowMinimumSize(run.window, 180, 320);
+    run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!run.renderer) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!run.renderer) {
+      std::fprintf(stderr, "capeworks: cannot draw in the window: %s\n", SDL_GetError());
+      return false;
+    }
+    auto audio = std::make_unique<SdlAudio>(run.sounds);
+    if (audio->ok()) {
+      run.audio_backend = std::move(audio);
+    } else {
+      RunClock* clock = run.clock.get();
+      run.audio_backend = std::make_unique<SimulatedAudio>(run.sounds, [clock] { return clock->seconds(); });
+    }
+  }
+  run.journaled_audio = std::make_unique<JournaledAudio>(*run.audio_backend, *run.journal);
+  run.canvas = std::make_unique<SdlCanvas>(run.renderer, run.pictures);
+  run.recorder = std::make_unique<RecordingCanvas>(*run.canvas);
+
+  Platform p;
+  p.canvas = run.recorder.get();
+  p.audio = run.journaled_audio.get();
+  p.storage = run.storage.get();
+  p.clock = run.clock.get();
+  p.random = &run.random;
+  p.life = run.life.get();
+  p.text_input = run.text_input.get();
+  p.message_box = run.message_box.get();
+  p.cached_video = run.cached_video.get();
+  p.zone_video = run.zone_video.get();
+  p.social = run.social.get();
+  p.achievements = run.achievements.get();
+  p.notifications = run.notifications.get();
+  p.journal = run.journal.get();
+  p.pictures = &run.pictures;
+  run.world = std::make_unique<World>(p);
+  run.world->set_enter_hook(enter_screen);
+  run.world->start(splash_screen);
+  return true;
+}
+
+int run_headless(Run& run) {
+  if (run.options.script.empty()) {
+    // Without a script the headless game runs a minute of play and ends.
+    for (int i = 0; i < 60 * kFps; ++i) run.frame(TouchFrame{});
+    game_end(*run.world);
+    return 0;
+  }
+  std::ifstream in(run.options.script);
+  if (!in) {
+    std::fprintf(stderr, "capeworks: cannot read the script %s\n", run.options.script.c_str());
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<ScriptCommand> commands;
+  std::string error;
+  if (!parse_script(text.str(), commands, error)) {
+    std::fprintf(stderr, "capeworks: %s:%s\n", run.options.script.c_str(), error.c_str());
+    return 1;
+  }
+  HeadlessHost host(run);
+  ScriptOutcome outcome = run_script(commands, host, run.options.script);
+  if (!outcome.ok) {
+    std::fprintf(stderr, "capeworks: %s\n", outcome.message.c_str());
+    return 1;
+  }
+  game_end(*run.world);
+  return 0;
+}
+
+void update_view(Run& run) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(run.renderer, &w, &h);
+  double scale = std::min(w / 360.0, h / 640.0);
+  run.canvas->set_view(scale, (w - 360 * scale) / 2, (h - 640 * scale) / 2);
+}
+
+// Window point to canvas point.
+void to_canvas(Run& run, int wx, int wy, double& x, double& y) {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(run.window, &ww, &wh);
+  SDL_GetRendererOutputSize(run.renderer, &ow, &oh);
+  double px = ww > 0 ? static_cast<double>(ow) / ww : 1, py = wh > 0 ? static_cast<double>(oh) / wh : 1;
+  double scale = std::min(ow / 360.0, oh / 640.0);
+  x = (wx * px - (ow - 360 * scale) / 2) / scale;
+  y = (wy * py - (oh - 640 * scale) / 2) / scale;
+}
+
+int run_window(Run& run) {
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  update_view(run);
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  double pending = 0;
+  bool down = false, began = false, ended = false, away = false;
+  double tx = 0, ty = 0;
+  auto* audio = dynamic_cast<SdlAudio*>(run.audio_backend.get());
+  while (!run.quit) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: run.quit = true; break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_F11) {
+            bool full = SDL_GetWindowFlags(run.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(run.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          } else if (run.text_input->is_open()) {
+            if (e.key.keysym.sym == SDLK_BACKSPACE) run.text_input->backspace();
+            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) run.text_input->confirm();
+            else if (e.key.keysym.sym == SDLK_ESCAPE) run.text_input->cancel();
+          } else if (run.message_box->is_open() &&
+                     (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_ESCAPE)) {
+            run.message_box->dismiss();
+          }
+          break;
+        case SDL_TEXTINPUT:
+          if (run.text_input->is_open()) run.text_input->type(e.text.text);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT) {
+            to_canvas(run, e.button.x, e.button.y, tx, ty);
+            down = began = true;
+          }
+          break;
+        case SDL_MOUSEMOTION:
+          if (down) to_canvas(run, e.motion.x, e.motion.y, tx, ty);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT && down) {
+            to_canvas(run, e.button.x, e.button.y, tx, ty);
+            down = false;
+            ended = true;
+          }
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_view(run);
+          else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) away = true;
+          else if (e.window.event == SDL_WINDOWEVENT_RESTORED && away) {
+            away = false;
+            run.life->report_resumed();
+          }
+          break;
+        case SDL_APP_DIDENTERBACKGROUND: away = true; break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          if (away) run.life->report_resumed();
+          away = false;
+          break;
+        case SDL_RENDER_TARGETS_RESET: run.canvas->targets_lost(); break;
+        case SDL_RENDER_DEVICE_RESET: run.canvas->device_lost(); break;
+        default: break;
+      }
+    }
+    if (run.text_input->is_open()) SDL_StartTextInput();
+    auto now = clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (away) {
+      SDL_Delay(50);
+      continue;
+    }
+    pending = std::min(pending + dt, 0.25);
+    if (audio) audio->update(dt);
+    const double step = 1.0 / kFps;
+    if (pending < step) {
+      SDL_Delay(static_cast<Uint32>((step - pending) * 1000));
+      continue;
+    }
+    while (pending >= step) {
+      pending -= step;
+      TouchFrame t;
+      if (began) {
+        t.began = true;
+        t.down = true;
+        began = false;
+      } else if (ended) {
+        t.ended = true;
+        ended = false;
+      } else {
+        t.down = down;
+      }
+      t.x = tx;
+      t.y = ty;
+      if (t.ended && (run.text_input->tap(t.x, t.y) || run.message_box->tap(t.x, t.y))) t = TouchFrame{};
+      bool last_one = pending < step;
+      run.frame(t, last_one);
+    }
+    if (!run.text_input->is_open()) SDL_StopTextInput();
+    SDL_RenderPresent(run.renderer);
+  }
+  game_end(*run.world);
+  return 0;
+}
+
+}  // namespace
+
+int run_app(const Options& options) {
+  if (options.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(0) != 0) {
+      std::fprintf(stderr, "capeworks: %s\n", SDL_GetError());
+      return 1;
+    }
+  } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "capeworks: %s\n", SDL_GetError());
+    return 1;
+  }
+  TTF_Init();
+  int code = 0;
+  {
+    Run run;
+    run.options = options;
+    if (!setup(run)) code = 1;
+    else code = options.headless ? run_headless(run) : run_window(run);
+  }
+  TTF_Quit();
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace cw

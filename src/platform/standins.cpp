@@ -1,0 +1,231 @@
+#include "platform/standins.h"
+
+#include "platform/clock.h"
+#include "platform/pictures.h"
+
+namespace cw {
+
+const char* platform_name(PlatformKind kind) {
+  switch (kind) {
+    case PlatformKind::Android: return "android";
+    case PlatformKind::IOS: return "ios";
+    case PlatformKind::Other: return "other";
+  }
+  return "other";
+}
+
+namespace {
+void log(Journal* j, const std::string& service, const std::string& op, const std::string& args = "") {
+  if (j) j->log(service, op, args);
+}
+
+// The dialogs' shared look: a comic panel with a thick outline.
+void panel(Canvas& c, double x1, double y1, double x2, double y2, Color fill) {
+  c.rect(x1 - 3, y1 - 3, x2 + 3, y2 + 3, kBlack, 1);
+  c.rect(x1, y1, x2, y2, fill, 1);
+}
+void button(Canvas& c, double x1, double y1, double x2, double y2, Color fill, const char* label) {
+  panel(c, x1, y1, x2, y2, fill);
+  TextStyle s;
+  s.halign = HAlign::Center;
+  s.valign = VAlign::Middle;
+  c.text((x1 + x2) / 2, (y1 + y2) / 2, label, s);
+}
+bool inside(double x, double y, double x1, double y1, double x2, double y2) {
+  return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+}
+
+constexpr Color kPanel{255, 214, 10, 255};
+constexpr Color kField{255, 255, 255, 255};
+constexpr Color kGreen{46, 184, 76, 255};
+constexpr Color kRedButton{220, 50, 50, 255};
+}  // namespace
+
+std::string StandinTextInput::open(const std::string& title, const std::string& text) {
+  request_ = std::to_string(next_request_++);
+  title_ = title;
+  text_ = text;
+  open_ = true;
+  log(journal_, "textinput", "open", request_ + " " + quoted(title) + " " + quoted(text));
+  return request_;
+}
+
+bool StandinTextInput::take_reply(TextInputReply& reply) {
+  if (replies_.empty()) return false;
+  reply = replies_.front();
+  replies_.pop_front();
+  return true;
+}
+
+void StandinTextInput::type(const std::string& utf8) {
+  if (open_) text_ += utf8;
+}
+
+void StandinTextInput::backspace() {
+  if (!open_ || text_.empty()) return;
+  size_t i = text_.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
+  text_.erase(i);
+}
+
+void StandinTextInput::finish(bool confirmed) {
+  if (!open_) return;
+  open_ = false;
+  replies_.push_back({request_, confirmed, confirmed ? text_ : std::string()});
+  log(journal_, "textinput", confirmed ? "confirm" : "cancel", request_ + (confirmed ? " " + quoted(text_) : ""));
+}
+
+void StandinTextInput::confirm() { finish(true); }
+void StandinTextInput::confirm_with(const std::string& text) {
+  text_ = text;
+  finish(true);
+}
+void StandinTextInput::cancel() { finish(false); }
+
+bool StandinTextInput::tap(double x, double y) {
+  if (!open_) return false;
+  if (inside(x, y, 50, 350, 170, 395)) confirm();
+  else if (inside(x, y, 190, 350, 310, 395)) cancel();
+  return true;
+}
+
+void StandinTextInput::draw(Canvas& c, const Pictures&) {
+  if (!open_) return;
+  c.rect(0, 0, 360, 640, kBlack, 0.6);
+  panel(c, 20, 200, 340, 415, kPanel);
+  TextStyle title;
+  title.halign = HAlign::Center;
+  title.color = kBlack;
+  title.wrap = 300;
+  title.xscale = title.yscale = 0.9;
+  c.text(180, 212, title_, title);
+  panel(c, 40, 290, 320, 330, kField);
+  TextStyle field;
+  field.valign = VAlign::Middle;
+  field.color = kBlack;
+  c.text(48, 310, text_ + "|", field);
+  button(c, 50, 350, 170, 395, kGreen, "OK");
+  button(c, 190, 350, 310, 395, kRedButton, "Cancel");
+}
+
+void StandinMessageBox::show(const std::string& title, const std::string& text) {
+  title_ = title;
+  text_ = text;
+  open_ = true;
+  log(journal_, "message", "show", quoted(title) + " " + quoted(text));
+}
+
+void StandinMessageBox::dismiss() {
+  if (!open_) return;
+  open_ = false;
+  log(journal_, "message", "dismiss");
+}
+
+bool StandinMessageBox::tap(double x, double y) {
+  if (!open_) return false;
+  if (inside(x, y, 120, 360, 240, 400)) dismiss();
+  return true;
+}
+
+void StandinMessageBox::draw(Canvas& c, const Pictures&) {
+  if (!open_) return;
+  c.rect(0, 0, 360, 640, kBlack, 0.6);
+  panel(c, 20, 230, 340, 415, kPanel);
+  TextStyle s;
+  s.halign = HAlign::Center;
+  s.color = kBlack;
+  s.wrap = 300;
+  c.text(180, 245, title_, s);
+  c.text(180, 285, text_, s);
+  button(c, 120, 360, 240, 400, kGreen, "OK");
+}
+
+void StandinVideo::init(const std::string& app_id, const std::string& key) {
+  initialised_ = true;
+  log(journal_, name_, "init", quoted(app_id) + " " + quoted(key));
+  events_.push_back({VideoEvent::InitialisedOk, -1});
+}
+
+void StandinVideo::cache(const std::string& location) {
+  log(journal_, name_, "cache", quoted(location));
+  if (phone_ && available_) events_.push_back({VideoEvent::Cached, -1});
+}
+
+void StandinVideo::auto_cache(bool on) { log(journal_, name_, "autocache", on ? "1" : "0"); }
+
+bool StandinVideo::ready(const std::string&) { return phone_ && initialised_ && available_; }
+
+void StandinVideo::show(const std::string& location) {
+  log(journal_, name_, "show", quoted(location));
+  if (!ready(location)) return;
+  events_.push_back({VideoEvent::Displayed, -1});
+  events_.push_back({VideoEvent::Completed, -1});
+  events_.push_back({VideoEvent::Closed, -1});
+  // A video sends the app to the background and brings it back.
+  if (life) life->report_resumed();
+}
+
+bool StandinVideo::take_event(VideoEventRecord& event) {
+  if (events_.empty()) return false;
+  event = events_.front();
+  events_.pop_front();
+  return true;
+}
+
+void StandinSocial::init() {
+  polls_ = 0;
+  asked_ = false;
+  log(journal_, "social", "init");
+}
+
+void StandinSocial::login(const std::vector<std::string>& permissions, int behaviour) {
+  std::string args;
+  for (const auto& p : permissions) args += quoted(p) + " ";
+  args += std::to_string(behaviour);
+  log(journal_, "social", "login", args);
+  asked_ = true;
+  polls_ = 0;
+}
+
+std::string StandinSocial::status() {
+  if (!asked_) return "IDLE";
+  if (!network_) return "FAILED";
+  // Signing in takes a couple of polls, as a real network would.
+  return ++polls_ >= 2 ? "AUTHORISED" : "BUSY";
+}
+
+void StandinSocial::dialog(const std::string& kind, const std::map<std::string, std::string>& fields) {
+  std::string args = quoted(kind);
+  for (const auto& [k, v] : fields) args += " " + k + "=" + quoted(v);
+  log(journal_, "social", "dialog", args);
+}
+
+void StandinAchievements::login() {
+  log(journal_, "achievements", "login");
+  if (phone_ && network_) logged_in_ = true;
+}
+
+void StandinAchievements::show() { log(journal_, "achievements", "show"); }
+
+void StandinAchievements::post(const std::string& id, double percent) {
+  log(journal_, "achievements", "post", quoted(id) + " " + number_text(percent));
+}
+
+void StandinAchievements::increment(const std::string& id, double steps) {
+  log(journal_, "achievements", "increment", quoted(id) + " " + number_text(steps));
+}
+
+void StandinNotifications::schedule(double when_days, const std::string& title, const std::string& text,
+                                    const std::string& data) {
+  log(journal_, "notification", "schedule", iso8601(when_days) + " " + quoted(title) + " " + quoted(text) + " " + quoted(data));
+  events_.push_back({"register", 1, 0, "local", ""});
+}
+
+bool StandinNotifications::take_event(NotificationEvent& event) {
+  if (events_.empty()) return false;
+  event = events_.front();
+  events_.pop_front();
+  return true;
+}
+
+}  // namespace cw
