@@ -212,6 +212,10 @@ class Game : public Object {
   void modify_calculate();
   void save_game();
   void load_game();
+  // The whole saved state as the save file's text.
+  std::string save_text();
+  // Reads a save file's text into the fields, as load_game does.
+  void load_text(const std::string& text);
   void gamestart_calculations();
   // Start-up's save check: backups, a damaged file kept aside, an
   // unfinished tutorial's file deleted, the load and the replay.

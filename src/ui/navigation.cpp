@@ -22,6 +22,6 @@ void game_end(World& w) {
 
 std::vector<ButtonInfo> list_buttons(World&) { return {}; }
 
-std::string save_text(World&) { return ""; }
+std::string save_text(World& w) { return game(w).save_text(); }
 
 }  // namespace cw
