@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "ui/tutorial.h"
+#include "ui/widgets.h"
 
 namespace cw {
 
@@ -13,7 +15,8 @@ void Game::step(World& w) {
     gamepaused = 1;
     arm(kTimerResume, kFps);
   }
-  // 3. Away report (the window comes with the interface).
+  // 3. Away report, once no other window is open.
+  if (offlinereportcheck == 1 && !splash_showing() && !w.first<MenuWindow>()) open_window(w, "offlinereport");
   // 4. Clamps.
   herobucks = std::clamp(herobucks, 0.0, 1000000.0);
   heroiccrystals = std::clamp(heroiccrystals, 0.0, 9999.0);
@@ -22,15 +25,13 @@ void Game::step(World& w) {
     if (!p.audio->playing(bgm)) bgm = p.audio->play("bgm_main");
     if (!p.audio->playing(ambience)) ambience = p.audio->play("amb_city");
   }
+  // 6. A new game starts with the tutorial.
+  if (!splash_showing() && tutorialcompleted == 0 && !w.first<Tutorial>()) w.spawn<Tutorial>();
 }
 
-void Game::draw(World& w) {}
-
-void Game::upgrade_overlay_tick() {}
-void Game::open_shop_confirm() {}
-void Game::resume() {
-  gamepaused = 0;
-  pauseother = 0;
+void Game::open_shop_confirm() {
+  close_windows(world());
+  open_window(world(), "shopconfirm");
 }
 
 }  // namespace cw

@@ -170,6 +170,7 @@ class Game : public Object {
   double buttonnumber = 0;
   double tempscrollery = 150;
   double upgradeindex = -1;
+  double upgradeframe = 0;  // the overlay's animation
   std::array<ObjectId, 15> uibutton{};
 
   // ---- sound (toggles saved)

@@ -15,6 +15,8 @@ namespace cw {
 void enter_screen(World& w, int screen);
 // The platform ends the game: the game-end save.
 void game_end(World& w);
+// The app is going to the background: the last save before the pause.
+void app_paused(World& w);
 // Every live button, pop-up button and visible list row.
 std::vector<ButtonInfo> list_buttons(World& w);
 // The whole state in the save file's format, whatever the tutorial state.

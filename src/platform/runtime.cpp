@@ -73,21 +73,29 @@ void World::start(int screen) {
 }
 
 void World::frame(const TouchFrame& touch) {
+  // Between touches the position stays where the last touch left it.
+  double last_x = touch_.x, last_y = touch_.y;
   touch_ = touch;
+  if (!touch.began && !touch.ended && !touch.down) {
+    touch_.x = last_x;
+    touch_.y = last_y;
+  }
   if (touch.began) {
     for (size_t i = 0; i < objects_.size(); ++i)
-      if (objects_[i]->alive_) objects_[i]->touch_began(*this, touch.x, touch.y);
+      if (objects_[i]->alive_) objects_[i]->touch_began(*this, touch_.x, touch_.y);
   }
   if (touch.ended) {
+    for (size_t i = 0; i < objects_.size(); ++i)
+      if (objects_[i]->alive_) objects_[i]->before_release(*this, touch_.x, touch_.y);
     // Every object under the release point receives the tap; nothing
     // captures input. The handlers check the state before they act.
     std::vector<Object*> under;
     for (const auto& o : objects_)
-      if (o->alive_ && o->visible && o->hit(*this, touch.x, touch.y)) under.push_back(o.get());
+      if (o->alive_ && o->visible && o->hit(*this, touch_.x, touch_.y)) under.push_back(o.get());
     for (Object* o : under)
-      if (o->alive_) o->released(*this, touch.x, touch.y);
+      if (o->alive_) o->released(*this, touch_.x, touch_.y);
     for (size_t i = 0; i < objects_.size(); ++i)
-      if (objects_[i]->alive_) objects_[i]->touch_ended(*this, touch.x, touch.y);
+      if (objects_[i]->alive_) objects_[i]->touch_ended(*this, touch_.x, touch_.y);
   }
   for (size_t i = 0; i < objects_.size(); ++i)
     if (objects_[i]->alive_) objects_[i]->step(*this);

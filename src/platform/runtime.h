@@ -78,6 +78,9 @@ class Object {
   // A touch began anywhere / ended anywhere on the canvas.
   virtual void touch_began(World&, double, double) {}
   virtual void touch_ended(World&, double, double) {}
+  // A touch is about to be released: runs for every object before any
+  // object under the release point receives it.
+  virtual void before_release(World&, double, double) {}
   // A touch was released over this object's picture.
   virtual void released(World&, double, double) {}
   // Called just before the object leaves the world.

@@ -124,6 +124,7 @@ class HeadlessHost : public ScriptHost {
   bool message_open() override { return run_.message_box->is_open(); }
   void message_dismiss() override { run_.message_box->dismiss(); }
   void background(double seconds) override {
+    app_paused(*run_.world);
     run_.clock->jump(seconds);
     run_.life->report_resumed();
   }
@@ -333,13 +334,19 @@ int run_window(Run& run) {
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_view(run);
-          else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) away = true;
+          else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            if (!away) app_paused(*run.world);
+            away = true;
+          }
           else if (e.window.event == SDL_WINDOWEVENT_RESTORED && away) {
             away = false;
             run.life->report_resumed();
           }
           break;
-        case SDL_APP_DIDENTERBACKGROUND: away = true; break;
+        case SDL_APP_DIDENTERBACKGROUND:
+          if (!away) app_paused(*run.world);
+          away = true;
+          break;
         case SDL_APP_DIDENTERFOREGROUND:
           if (away) run.life->report_resumed();
           away = false;
@@ -405,11 +412,14 @@ int run_app(const Options& options) {
   }
   TTF_Init();
   int code = 0;
-  {
+  try {
     Run run;
     run.options = options;
     if (!setup(run)) code = 1;
     else code = options.headless ? run_headless(run) : run_window(run);
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "capeworks: content error: %s\n", e.what());
+    code = 1;
   }
   TTF_Quit();
   SDL_Quit();
