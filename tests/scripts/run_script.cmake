@@ -1,7 +1,14 @@
 # Runs one headless script in a fresh data folder; the script's own
-# expect-* commands decide whether it passes.
+# expect-* commands decide whether it passes. A save file next to the
+# script (NAME.ini) is put in the data folder first, so a script can start
+# from a prepared agency.
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+if(EXISTS ${dir}/${name}.ini)
+  configure_file(${dir}/${name}.ini ${WORK}/data/CapeworksSaveFile.ini COPYONLY)
+endif()
 execute_process(
   COMMAND ${GAME} --headless --script ${SCRIPT} --data-dir ${WORK}/data --seed 1
           --now 2026-12-22T09:00:00Z --journal ${WORK}/journal.txt
