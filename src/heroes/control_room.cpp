@@ -1,17 +1,273 @@
-// The Control Room screen.
+// The Control Room: the agency's home screen. The city map opens the zone
+// map; a zone's menu shows what its heroes have been saying and leads to
+// the zone roster, whose rows send a hero out to the zone or call it home.
+#include "heroes/control_room.h"
+
+#include <string>
+
 #include "core/game.h"
+#include "heroes/zone_map.h"
+#include "platform/journal.h"
+#include "ui/background.h"
+#include "ui/deco.h"
+#include "ui/layout.h"
 #include "ui/registry.h"
+#include "ui/scroller.h"
 #include "ui/widgets.h"
 
 namespace cw {
 
 namespace {
+
+// Where the screen's pieces stand.
+constexpr Point kMapButton{180, 300};
+constexpr Point kPointer{180, 200};
+constexpr Point kLights{180, 128};
+constexpr double kRowHeight = 100;  // the tall row picture
+constexpr Point kDeployHeroButton{180, 492};
+
+int look_grade(const Game& g) { return control_room_grade(g.recruitroomlevel, g.metagenlablevel, g.trainingroomlevel); }
+
+// A zone of the map: its button covers the whole map picture, but only
+// the zone's own region takes taps. While a finger is down on the region
+// the zone lights up over the map.
+class ZoneButton : public Button {
+ public:
+  int zone = 0;
+
+  ZoneButton() { layer = kLayerWindowTop - 1; }
+
+  // The point in the map picture's pixels.
+  Point map_point(const World& w, double px, double py) const {
+    const PictureInfo& p = w.pictures().info(picture);
+    return {px - (x - p.origin_x), py - (y - p.origin_y)};
+  }
+
+  bool hit(const World& w, double px, double py) const override {
+    if (picture == kNoPicture) return false;
+    Point m = map_point(w, px, py);
+    return point_in_polygon(zone_map().regions[static_cast<size_t>(zone)], m.x, m.y);
+  }
+
+  void draw(World& w) override {
+    if (!w.touch().down || !hit(w, w.touch_x(), w.touch_y())) return;
+    PictureDraw how;
+    how.frame = zone + 1;
+    w.canvas().picture(picture, x, y, how);
+  }
+};
+
+void add_close_button(World& w, MenuWindow& menu) {
+  menu.add(make_button(w, "room", kControlClose, "close_button", kCloseButton.x, kCloseButton.y));
+}
+
+// ---------------------------------------------------------------- windows
+
+void zone_map_spawn(World& w, MenuWindow& menu) {
+  const PictureId map = picture_id(w, "city_map");
+  for (int i = 0; i < kZones; ++i) {
+    ZoneButton* b = w.spawn<ZoneButton>();
+    b->zone = i;
+    b->buttontype = "room";
+    b->buttonfunction = kControlZoneFirst + i;
+    b->picture = map;
+    b->x = kZoneMapX;
+    b->y = kZoneMapY;
+    menu.add(b);
+  }
+  add_close_button(w, menu);
+}
+
+void zone_map_draw(World& w) { draw_heading(w, "Select Zone"); }
+
+void zone_menu_spawn(World& w, MenuWindow& menu) {
+  Game& g = game(w);
+  std::string feed;
+  int zone = zone_index(g.zoneselect);
+  if (zone >= 0)
+    for (const std::string& entry : g.zonedialogue[static_cast<size_t>(zone)]) feed += "##" + entry;
+  make_scroller(w)->set_text(w, feed, 338, true);
+  Button* deploy = make_button(w, "room", kControlDeployHero, "button_wide_green", kDeployHeroButton.x,
+                               kDeployHeroButton.y, "Deploy Hero", 0.8);
+  menu.add(deploy);
+  add_close_button(w, menu);
+}
+
+void zone_heading_draw(World& w) { draw_heading(w, game(w).zoneselect); }
+
+void zone_roster_spawn(World& w, MenuWindow& menu) {
+  Game& g = game(w);
+  make_scroller(w);
+  for (size_t i = 0; i < g.hero.size(); ++i) {
+    const HeroRecord& h = g.hero[i];
+    if (h.empty()) continue;
+    make_row(w, true, static_cast<double>(i) * kRowHeight, h.name, "zoneroster", static_cast<double>(i));
+  }
+  if (Scroller* s = w.first<Scroller>()) s->position = 150;
+  add_close_button(w, menu);
+}
+
+void zone_roster_row(World& w, ScrollRow& row, double x, double y) {
+  Game& g = game(w);
+  const size_t i = static_cast<size_t>(row.buttonfunction);
+  if (i >= g.hero.size()) return;
+  const HeroRecord& h = g.hero[i];
+  int portrait = recipe_row(g.herocombinationgrid, h.cataloguename);
+  if (portrait >= 0) {
+    PictureDraw how;
+    how.frame = portrait;
+    how.xscale = how.yscale = 0.5;
+    w.canvas().picture(picture_id(w, "hero_portraits"), x - 125, y, how);
+  }
+  const double left = x - 90;
+  draw_text(w, left, y - 28, h.name, HAlign::Left, VAlign::Middle, kHighlight, 0.9);
+  draw_text(w, left, y + 2,
+            "HP:" + number_text(h.health) + "/" + number_text(h.maxhealth) + "   EN:" + number_text(h.energy) + "/" +
+                number_text(h.maxenergy),
+            HAlign::Left, VAlign::Middle, kWhite, 0.75);
+  draw_text(w, left, y + 28, "PR:" + number_text(h.power) + "   ST:" + h.status, HAlign::Left, VAlign::Middle,
+            kWhite, 0.75);
+}
+
+void zone_roster_tap(World& w, ScrollRow&) {
+  if (Scroller* s = w.first<Scroller>()) s->minicheck = 0;
+  if (popup_open(w)) return;
+  open_popup(w, w.touch_x(), w.touch_y(), "room", kControlDeploy, "Deploy", kControlReturn, "Return", 0.6);
+}
+
+// ---------------------------------------------------------------- screen
+
+void control_draw(World& w) {
+  Game& g = game(w);
+  if (!w.get(g.uibutton[9])) return;
+  PictureDraw how;
+  how.frame = static_cast<int>(w.frame_number() / 8 % 4);
+  w.canvas().picture(picture_id(w, "pointer"), kPointer.x, kPointer.y, how);
+}
+
 Registrar screen_registrar([](Registry& r) {
   ScreenKind s;
+  s.spawn = control_buttons_spawn;
+  s.room = control_button_function;
+  s.draw = control_draw;
   s.title = "Control Room";
   s.entry_sound = "snd_room_control_room";
   r.screen(control_room, s);
+
+  r.window("zonemap", WindowKind{zone_map_spawn, zone_map_draw, nullptr, false});
+  r.window("zonemenu", WindowKind{zone_menu_spawn, zone_heading_draw, nullptr, false});
+  r.window("zoneroster", WindowKind{zone_roster_spawn, zone_heading_draw, zone_roster_row, false});
+  r.row("zoneroster", RowKind{zone_roster_tap});
 });
+
 }  // namespace
+
+// ---------------------------------------------------------------- deployment
+
+void hero_deploy(Game& g, size_t row, const std::string& zone) {
+  if (row >= g.hero.size() || g.hero[row].empty()) return;
+  const int to = zone_index(zone);
+  if (to < 0) return;
+  HeroRecord& h = g.hero[row];
+  const int from = zone_index(h.status);
+  if (from == to) return;  // already working there: the countdown runs on
+  if (from >= 0) g.zoneheronumber[static_cast<size_t>(from)] -= 1;
+  h.status = zone;
+  h.assignment = zone;
+  h.deedcountdown = 60;
+  g.zoneheronumber[static_cast<size_t>(to)] += 1;
+}
+
+void hero_return(Game& g, size_t row) {
+  if (row >= g.hero.size() || g.hero[row].empty()) return;
+  HeroRecord& h = g.hero[row];
+  const int from = zone_index(h.status);
+  if (from < 0) return;  // at home or resting: a resting hero keeps its zone
+  g.zoneheronumber[static_cast<size_t>(from)] -= 1;
+  h.status = "Idle";
+  h.assignment = "Idle";
+  h.deedcountdown = 0;
+}
+
+// ---------------------------------------------------------------- the screen
+
+void control_buttons_spawn(World& w) {
+  Game& g = game(w);
+  const int grade = look_grade(g);
+  Button* map = w.get_as<Button>(g.uibutton[9]);
+  if (!map) {
+    map = make_button(w, "room", kControlMap, "map_button", kMapButton.x, kMapButton.y);
+    set_screen_button(g, 9, map);
+  }
+  map->frame = grade - 1;
+
+  if (StationaryDeco* lights = w.first<StationaryDeco>()) {
+    lights->frame = grade - 1;
+  } else if (!w.first<Deco>()) {
+    lights = w.spawn<StationaryDeco>();
+    lights->picture = picture_id(w, "control_lights");
+    lights->x = kLights.x;
+    lights->y = kLights.y;
+    lights->frame = grade - 1;
+
+    struct Walk {
+      const char* picture;
+      std::array<double, 3> xs, ys;
+    };
+    const Walk walks[2] = {
+        {"officer_1", {60, 112, 150}, {470, 452, 484}},
+        {"officer_2", {300, 244, 206}, {466, 488, 450}},
+    };
+    for (const Walk& walk : walks) {
+      Deco* d = w.spawn<Deco>();
+      d->picture = picture_id(w, walk.picture);
+      d->set_waypoints(walk.xs, walk.ys);
+      d->sounds = {"snd_officer_1", "snd_officer_2", "snd_officer_3"};
+    }
+  }
+}
+
+void control_button_function(World& w, int function) {
+  Game& g = game(w);
+  if (popup_open(w)) {
+    // The pop-up over the zone roster answers alone.
+    const size_t row = static_cast<size_t>(g.buttonnumber);
+    if (function == kControlDeploy) {
+      g.sound(snd::proceed);
+      close_windows(w);
+      hero_deploy(g, row, g.zoneselect);
+    } else if (function == kControlReturn) {
+      g.sound(snd::select);
+      close_windows(w);
+      hero_return(g, row);
+    }
+    return;
+  }
+  switch (function) {
+    case kControlClose: {
+      g.sound(snd::close);
+      const std::string key = g.windowopened;
+      if (key == "zonemenu" || key == "zoneroster") open_window(w, "zonemap");
+      else close_windows(w);
+      break;
+    }
+    case kControlMap:
+      if (g.tutorialcompleted != 1 || !g.windowopened.empty()) break;
+      g.sound(snd::select);
+      open_window(w, "zonemap");
+      break;
+    case kControlDeployHero:
+      g.sound(snd::select);
+      open_window(w, "zoneroster");
+      break;
+    default:
+      if (function >= kControlZoneFirst && function <= kControlZoneLast) {
+        g.sound(snd::select);
+        g.zoneselect = kZoneNames[static_cast<size_t>(function - kControlZoneFirst)];
+        open_window(w, "zonemenu");
+      }
+      break;
+  }
+}
 
 }  // namespace cw

@@ -93,6 +93,7 @@ void MenuWindow::create(World& w) {
   y = 320;
   top = w.spawn<WindowTop>()->id();
   if (kind && kind->spawn) kind->spawn(w, *this);
+  else add(make_button(w, "ui", kUiClose, "close_button", kCloseButton.x, kCloseButton.y));
 }
 
 void MenuWindow::destroyed(World& w) {

@@ -1,0 +1,93 @@
+// The save file's names and the small INI reader and writer behind
+// save_game and load_game. Lines are `Key=Value` under `[Section]`
+// headers; a number is the shortest text that reads back the same double,
+// a text is in double quotes with backslash escapes, so any name the
+// player types comes back exactly.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace cw {
+
+inline constexpr const char* kSaveFile = "CapeworksSaveFile.ini";
+inline constexpr int kSaveBackups = 3;
+// "CapeworksSaveFile.ini.backup1" (newest) .. ".backup3".
+std::string save_backup_name(int n);
+// Where a damaged save is kept aside: the first free
+// "CapeworksSaveFile.ini.damaged-<n>".
+inline constexpr const char* kDamagedPrefix = "CapeworksSaveFile.ini.damaged-";
+
+// Most rows, cells and entries a load accepts; a file that claims more is
+// read up to these (the game itself never writes more).
+namespace save_bounds {
+inline constexpr size_t kHeroRows = 1000;       // the lab stops at 200
+inline constexpr size_t kClassList = kHeroRows + 1;
+inline constexpr size_t kFeedLines = 60;
+inline constexpr size_t kRecruitList = 50;
+}  // namespace save_bounds
+
+// Seconds of hero replay allowed for a roster of `rows` rows (closing row
+// included): the more heroes, the shorter.
+double replay_cap(size_t rows);
+
+// Writes an INI text in the order keys are given.
+class IniWriter {
+ public:
+  explicit IniWriter(size_t reserve = 0) { out_.reserve(reserve); }
+  void section(std::string_view name);
+  void number(std::string_view key, double value);
+  void text(std::string_view key, const std::string& value);
+  // Keys with indices: "Key[i]" and "Key[i,j]".
+  void number(std::string_view key, long i, double value);
+  void number(std::string_view key, long i, long j, double value);
+  void text(std::string_view key, long i, const std::string& value);
+  void text(std::string_view key, long i, long j, const std::string& value);
+  std::string take() { return std::move(out_); }
+
+ private:
+  void key(std::string_view key, long i, long j, int indices);
+  std::string out_;
+};
+
+// Reads an INI text. Lookups expect the keys in the order they were
+// written and fall back to a search, so a reordered or hand-edited file
+// reads the same. Of a key given twice the first counts.
+class IniReader {
+ public:
+  explicit IniReader(std::string text);
+  // A number; nothing when the key is missing or its value is not a finite
+  // number.
+  std::optional<double> number(std::string_view section, std::string_view key);
+  std::optional<double> number(std::string_view section, std::string_view key, long i);
+  std::optional<double> number(std::string_view section, std::string_view key, long i, long j);
+  // A text: a quoted value unescaped, an unquoted one as it stands.
+  std::optional<std::string> text(std::string_view section, std::string_view key);
+  std::optional<std::string> text(std::string_view section, std::string_view key, long i);
+  std::optional<std::string> text(std::string_view section, std::string_view key, long i, long j);
+  // A length or row count: a whole number from 0 to `bound` (a fraction is
+  // dropped, anything negative or unreadable is 0).
+  size_t length(std::string_view section, std::string_view key, size_t bound);
+  size_t length(std::string_view section, std::string_view key, long i, size_t bound);
+
+ private:
+  struct Entry {
+    std::string_view section, key, value;
+  };
+  const std::string_view* find(std::string_view section, const std::string& key);
+  const std::string_view* find_indexed(std::string_view section, std::string_view key, long i, long j, int n);
+  std::string text_;
+  std::vector<Entry> entries_;
+  size_t cursor_ = 0;
+  std::unordered_map<std::string, size_t> index_;
+  bool indexed_ = false;
+  std::string key_;
+};
+
+std::optional<double> parse_number(std::string_view value);
+std::string parse_text(std::string_view value);
+
+}  // namespace cw

@@ -1,0 +1,34 @@
+// The away report: what the agency earned while the player was away.
+#include <cmath>
+
+#include "core/game.h"
+#include "platform/journal.h"
+#include "ui/layout.h"
+#include "ui/registry.h"
+#include "ui/scroller.h"
+#include "ui/widgets.h"
+
+namespace cw {
+
+std::string offline_report_text(const Game& g) {
+  return "While you were away##-Herobucks earned-#" + number_text(std::floor(g.offlineherobucks)) +
+         "##-Heroic Crystals earned-#" + number_text(std::floor(g.offlineheroiccrystals)) + "##-Materials found-#" +
+         (g.offlinematerials.empty() ? std::string("None") : g.offlinematerials);
+}
+
+namespace {
+
+void offline_report_spawn(World& w, MenuWindow& m) {
+  m.add(make_button(w, "ui", kUiClose, "close_button", kCloseButton.x, kCloseButton.y));
+  // The text's height is measured one frame after the window opens.
+  make_scroller(w)->measure_next_frame(offline_report_text(game(w)));
+}
+
+Registrar registrar([](Registry& r) {
+  WindowKind k;
+  k.spawn = offline_report_spawn;
+  r.window("offlinereport", k);
+});
+
+}  // namespace
+}  // namespace cw
