@@ -16,7 +16,8 @@
 //   end
 //
 // WAVE is sine, square, saw, triangle or noise. Voice keys:
-//   at=S len=S            start and total length of a layer, in seconds
+//   at=S len=S            start and total length of a layer, in seconds;
+//                         on an instrument len= fixes every note's length
 //   pitch=P or P>P        Hz or a note (A4, C#5, Bb3); ">" slides
 //   glide=S               the slide takes S seconds (else the whole note)
 //   slide=N               instruments: each note slides N semitones
