@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "ui/tutorial.h"
+
 namespace cw {
 
 bool home_second(Game& g, HeroRecord& h) {
@@ -72,8 +74,9 @@ void Game::timer(World& w, int index) {
           recruitmenttimer[t][1] -= 1;
         } else if (recruitmenttimer[t][1] == 0) {
           recruit_calculate(tier);
-          // tutorial: lift its pause here (while the tutorial runs and a
-          // Tutorial exists, its pause flag is cleared so its next text shows).
+          // The tutorial waits for the first search: its next text shows.
+          if (tutorialcompleted == 0)
+            if (Tutorial* guide = w.first<Tutorial>()) guide->tutorialpause = 0;
         }
       }
       arm(kTimerRecruitment, kFps);

@@ -28,6 +28,13 @@ double monster_power(Random& random, int zone) {
   }
 }
 
+// Zone of a status, as zone_index gives it, without six text compares:
+// deeds are the hot path of the replay of time away.
+int zone_of(const std::string& s) {
+  if (s.size() != 6 || s.compare(0, 5, "Zone ") != 0 || s[5] < 'A' || s[5] > 'F') return -1;
+  return s[5] - 'A';
+}
+
 // The material row a find in the zone gives, or -1.
 int found_material_row(Random& random, int zone) {
   if (zone >= 0 && zone <= 3) {
@@ -60,7 +67,7 @@ double stat_cap(const Game& g, const std::string& heroclass) {
 bool perform_deed(Game& g, size_t row, const std::string& zone_name, bool offline, bool defer_rank) {
   if (row >= g.hero.size()) return false;
   Random& random = g.world().random();
-  const int zone = zone_index(zone_name);
+  const int zone = zone_of(zone_name);
   bool rank_due = false;
   bool material_hit = false;
 

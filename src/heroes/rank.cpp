@@ -58,7 +58,7 @@ void Game::class_up() {
   if (buttonnumber < 0 || buttonnumber >= static_cast<double>(hero.size())) return;
   HeroRecord& h = hero[static_cast<size_t>(buttonnumber)];
   if (h.empty()) return;
-  sound("snd_class_up");
+  sound("snd_promotion");
   const int k = class_index(h.heroclass);
   if (k >= 0 && k < 4) h.heroclass = kClassLetters[k + 1];
   // Back to the stats the hero was made with, under a higher cap.

@@ -1,0 +1,138 @@
+// The replay of time away. Boosts and the video cooldown run down over the
+// whole absence, then the heroes replay up to a cap that shrinks as the
+// roster grows, with the multipliers as they stand at the end.
+//
+// Both parts give exactly what a loop of one step per second would give,
+// without taking a step per second:
+// - a boost or the cooldown only counts down and then stops, so its state
+//   after n seconds has a closed form (a month away costs nothing);
+// - a hero between deeds only counts down or rests, touching nothing but
+//   its own row and the zone counts (which only add up), so only the deeds
+//   need to happen in the order of the loop: second by second, and within
+//   a second by roster row. They are queued by second and taken in that
+//   order, so they share the one random generator as the loop would.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/game.h"
+#include "core/world_clock.h"
+#include "heroes/deeds.h"
+
+namespace cw {
+
+namespace {
+
+// Whole seconds of a span: "from 0 while below the span".
+double whole_seconds(double span) { return span > 0 ? std::ceil(span) : 0; }
+
+// Subtracts 1 `k` times from x > 0 where x - (k - 1) stays above 0, as a
+// loop would: all but the last subtraction are exact, so only the last one
+// (which may cross 0 and round) is done on its own.
+double count_down(double x, double k) {
+  if (k <= 0) return x;
+  return (x - (k - 1)) - 1;
+}
+
+// `n` seconds of a boost; returns the change of its multiplier.
+double run_down_boost(Boost& b, double n) {
+  if (b[0] != 1 || n <= 0) return 0;
+  if (b[1] > 0) {
+    const double k = std::ceil(b[1]);  // seconds until it reaches 0 or less
+    if (n < k) {
+      b[1] = b[1] - n;
+      return 0;
+    }
+    b[1] = count_down(b[1], k);
+    n -= k;
+  }
+  if (n < 1) return 0;
+  b = {0, 0};  // ran out: the next second clears it
+  return -1;
+}
+
+// `n` seconds of the video cooldown, which drops by 1 while above 0.
+double run_down_cooldown(double r, double n) {
+  if (!(r > 0) || n <= 0) return r;
+  const double k = std::ceil(r);
+  return n < k ? r - n : count_down(r, k);
+}
+
+class HeroReplay {
+ public:
+  // The replay never exceeds the largest cap (six hours), so one bucket of
+  // deeds per second is small.
+  HeroReplay(Game& g, double seconds) : g_(g), end_(std::min(seconds, 21600.0)) {
+    due_.resize(static_cast<size_t>(end_) + 1);
+  }
+
+  // Runs the replay; returns true when some deed asked for rank_update.
+  bool run() {
+    for (size_t i = 0; i < g_.hero.size(); ++i)
+      if (!g_.hero[i].empty()) follow(i, 0);
+    bool ranks = false;
+    for (size_t second = 1; second < due_.size(); ++second) {
+      // Within a second, deeds go by roster row. A deed only ever queues
+      // the hero's next deed in a later second.
+      std::vector<size_t>& rows = due_[second];
+      std::sort(rows.begin(), rows.end());
+      for (size_t row : rows) {
+        const std::string zone = g_.hero[row].status;
+        ranks |= perform_deed(g_, row, zone, true, true);
+        g_.hero[row].deedcountdown = 60;
+        follow(row, static_cast<double>(second));
+      }
+      std::vector<size_t>().swap(rows);
+    }
+    return ranks;
+  }
+
+ private:
+  // Plays hero `row` on from the end of second `now` until its next deed
+  // (queued) or the end of the replay.
+  void follow(size_t row, double now) {
+    HeroRecord& h = g_.hero[row];
+    while (now < end_) {
+      if (h.status != "Idle") {
+        const double c = h.deedcountdown;
+        const double k = c > 1 ? std::ceil(c) : 1;  // seconds to the deed
+        if (now + k <= end_) {
+          due_[static_cast<size_t>(now + k)].push_back(row);
+        } else {
+          h.deedcountdown = c - (end_ - now);  // stays above 0: exact
+        }
+        return;
+      }
+      // At home: second by second, until it goes back or nothing changes.
+      const double health = h.health, energy = h.energy;
+      now += 1;
+      if (home_second(g_, h)) continue;
+      if (h.health == health && h.energy == energy) return;  // rests for good
+    }
+  }
+
+  Game& g_;
+  double end_;
+  std::vector<std::vector<size_t>> due_;  // rows by the second of their deed
+};
+
+}  // namespace
+
+void Game::gamestart_calculations() {
+  // 1. Run-down over the whole absence, boosts before the heroes.
+  const double away = whole_seconds(temptotalseconds);
+  heroenergy += run_down_boost(energycube, away);
+  heroearning += run_down_boost(atomicsphere, away);
+  herohealth += run_down_boost(healthprism, away);
+  heropower += run_down_boost(assaultpyramid, away);
+  rewardadtimer = run_down_cooldown(rewardadtimer, away);
+
+  // 2. The heroes, under the cap. Nothing reads ranks during the replay,
+  // so they are brought up to date once at its end.
+  if (HeroReplay(*this, whole_seconds(temptotalsecondscap)).run()) rank_update();
+
+  // 3. The away report waits for the control room.
+  offlinereportcheck = 1;
+}
+
+}  // namespace cw

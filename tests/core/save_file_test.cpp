@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "core/core_fixture.h"
+#include "core/save_format.h"
+
+namespace cw {
+namespace {
+
+const char* kSave = "CapeworksSaveFile.ini";
+
+// A game with something in every saved field.
+void fill(test::CoreGame& t) {
+  Game& g = *t.g;
+  g.herobucks = 123456.5;
+  g.heroiccrystals = 42;
+  g.rewardadtimer = 900;
+  g.tutorialcompleted = 1;
+  g.recruitroomlevel = 3;
+  g.metagenlablevel = 2;
+  g.musictoggle = 0;
+  g.heroearning = 2.1;
+  g.atomicsphere = {1, 4321.25};
+  g.redhoruscapacitor = 1;
+  g.chargednikebox = 1;
+  t.add("Ant", "Zone C").fans = 0.1 + 0.2;  // a number that needs every digit
+  t.add("B\"e\\e#;=[x]\nrow 2\t\x01 \xF0\x9F\xA6\xB8", "Zone A").heroclass = "B";
+  t.add("Cod").assignment = "Zone F";
+  g.rank_update();
+  g.materialgrid[7].amount = 55;
+  g.materialgrid[7].found = 1;
+  g.herocombinationgrid[33].discovered = 1;
+  g.zonethreat[2].text = "rift \"open\"";
+  g.zonethreat[2].a = 3;
+  g.zonedialogue[4] = {"", "-Ant-#Hello, HQ.", "-Ant-#\"Quoted\" # line"};
+  g.zonedialoguetimer = 17;
+  g.selectedrecruit = {"recruit name", "Hobo", "", "Prodigy"};
+  g.recruitmenttimer[2] = {1, 3};
+  g.recruitfound[1] = {"Coach", "", "Blogger"};
+  g.recruitcost[1] = {512, 0, 577};
+  g.heromodification = {"Hobo", {"Insect Leg", "na", "na"}, 1, 4, 0};
+  g.tempheroname = "Roach";
+  g.tempherohealth = 8;
+  g.modifysuccess = 1;
+}
+
+TEST(SaveFile, AFullStateComesBackExactly) {
+  test::CoreGame a;
+  fill(a);
+  const std::string text = a.g->save_text();
+  test::CoreGame b;
+  b.g->load_text(text);
+  EXPECT_EQ(b.g->save_text(), text);
+  EXPECT_EQ(b.g->hero[1].name, a.g->hero[1].name);
+  EXPECT_EQ(b.g->hero[0].fans, 0.1 + 0.2);
+  EXPECT_EQ(b.g->hero.size(), 4u);
+  EXPECT_EQ(b.g->zoneheronumber, (std::array<double, kZones>{1, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(b.g->heromodification.seconds, 4);
+  EXPECT_EQ(b.g->temptotalseconds, 0);
+  EXPECT_EQ(b.g->classb, (std::vector<std::string>{a.g->hero[1].name, "0"}));
+}
+
+TEST(SaveFile, SectionsAndKeysInTheirOrder) {
+  test::CoreGame a;
+  fill(a);
+  const std::string text = a.g->save_text();
+  size_t at = 0;
+  for (const char* line : {"[PlayerStats]\nHeroBucks=123456.5\nHeroicCrystals=42\n", "TutorialCompleted=1\n",
+                           "AtomicSphereCheck=1\nAtomicSphereTimer=4321.25\n", "ChargedNikeBox=1\nClassSLength=1\n",
+                           "ClassSHeroes[0]=\"0\"\n", "MaterialGridHeight=134\nMaterialAmount[4,0]=0\nMaterialFound[5,0]=0\n",
+                           "HeroCombinationHeight=124\nHeroFound[4,0]=0\n", "ZoneThreatHeight=6\nZoneThreatLength[0]=4\n",
+                           "ZoneThreat[0,0]=\"Zone A\"\n", "[Dialogue]\nZoneDialogueTimer=17\nZoneDialogueHeight=6\n",
+                           "[HeroInfo]\nHeroHeight=4\nHeroLength=17\nHero[0,0]=\"Ant\"\nHero[0,1]=\"D\"\n",
+                           "[Recruitment]\nSelectedRecruitLength=4\nSelectedRecruit[0]=\"recruit name\"\n",
+                           "RecruitmentTimerHeight=3\nRecruitmentTimerLength[0]=2\n", "RecruitmentFoundHeight=3\n",
+                           "RecruitmentCostHeight=3\n", "[Modification]\nTempHeroName=\"Roach\"\n",
+                           "HeroModificationLength=7\nHeroModification[0]=\"Hobo\"\n", "[Time]\nDateTime=20809.375\n"}) {
+    size_t next = text.find(line, at);
+    ASSERT_NE(next, std::string::npos) << line;
+    at = next;
+  }
+}
+
+TEST(SaveFile, AFileWithOnlyTheTutorialFlagLoadsAsANewGame) {
+  test::CoreGame t;
+  Game& g = *t.g;
+  fill(t);
+  test::CoreGame fresh;
+  fresh.g->load_text("[PlayerStats]\nTutorialCompleted=1\n");
+  const std::string expected_new = fresh.g->save_text();
+  g.load_text("[PlayerStats]\nTutorialCompleted=1\n");
+  EXPECT_EQ(g.herobucks, 5000);
+  EXPECT_EQ(g.heroiccrystals, 0);
+  EXPECT_EQ(g.recruitroomlevel + g.metagenlablevel + g.trainingroomlevel, 3);
+  EXPECT_EQ(g.atomicsphere, (Boost{0, 0}));  // a missing check is not a running boost
+  EXPECT_EQ(g.zonedialoguetimer, 0);
+  EXPECT_EQ(g.temptotalseconds, 0);
+  // Lists and tables are never shortened by a load: the heroes stay.
+  EXPECT_EQ(g.hero.size(), 4u);
+  EXPECT_EQ(fresh.g->hero.size(), 1u);
+  EXPECT_EQ(fresh.g->herobucks, 5000);
+  EXPECT_NE(expected_new.find("HeroHeight=1\n"), std::string::npos);
+}
+
+TEST(SaveFile, ALoadNeverShortensAndTwoLoadsKeepTheZoneCounts) {
+  test::CoreGame a;
+  fill(a);
+  const std::string text = a.g->save_text();
+  test::CoreGame b;
+  b.g->zonedialogue[4] = std::vector<std::string>(10, "x");
+  b.g->load_text(text);
+  b.g->load_text(text);
+  EXPECT_EQ(b.g->zoneheronumber, (std::array<double, kZones>{1, 0, 1, 0, 0, 0}));
+  ASSERT_EQ(b.g->zonedialogue[4].size(), 10u);
+  EXPECT_EQ(b.g->zonedialogue[4][2], a.g->zonedialogue[4][2]);
+  EXPECT_EQ(b.g->zonedialogue[4][3], "x");
+}
+
+TEST(SaveFile, TimeAwayAndItsCapByRosterSize) {
+  struct Case {
+    int heroes;
+    double away, seconds, cap;
+  };
+  for (const Case& c : {Case{0, 600, 600, 600}, Case{20, 36000, 36000, 21600}, Case{31, 36000, 36000, 18000},
+                        Case{160, 7200, 7200, 3600}, Case{5, -3600, 0, 0}}) {
+    test::CoreGame t;
+    for (int i = 0; i < c.heroes; ++i) t.add("H" + std::to_string(i));
+    const std::string text = t.g->save_text();
+    t.fake.clock.advance_seconds(c.away);
+    t.g->load_text(text);
+    EXPECT_NEAR(t.g->temptotalseconds, c.seconds, 1e-3) << c.heroes;
+    EXPECT_NEAR(t.g->temptotalsecondscap, c.cap, 1e-3) << c.heroes;
+  }
+}
+
+TEST(SaveFile, BadFilesAreReadAsFarAsTheyMakeSense) {
+  const char* files[] = {
+      "",
+      "\x7f\xff\xfe garbage \n=\n[\n[]=\n",
+      "[HeroInfo]\nHeroHeight=1e300\nHeroLength=-5\n",
+      "[HeroInfo]\nHeroHeight=5000000\nHeroLength=99\nHero[0,0]=\"A\nHero[0,9]=Zone Q\n",
+      "[Dialogue]\nZoneDialogueHeight=99\nZoneDialogueLength[0]=1e9\nZoneDialogueTimer=nan\n",
+      "[Recruitment]\nSelectedRecruitLength=400\nRecruitmentTimerHeight=-1\nRecruitmentFoundLength[0]=7\n",
+      "[PlayerStats]\nHeroBucks=abc\nClassSLength=1e18\nMaterialGridHeight=9999\nZoneThreatHeight=inf\n",
+      "[Time]\nDateTime=-1e308\n",
+  };
+  for (const char* f : files) {
+    test::CoreGame t;
+    t.g->load_text(f);
+    Game& g = *t.g;
+    EXPECT_LE(g.hero.size(), save_bounds::kHeroRows + 1) << f;
+    EXPECT_TRUE(g.hero.back().empty());
+    for (const auto& feed : g.zonedialogue) EXPECT_LE(feed.size(), save_bounds::kFeedLines);
+    EXPECT_LE(g.selectedrecruit.size(), save_bounds::kRecruitList);
+    EXPECT_LE(g.classs.size(), save_bounds::kClassList);
+    EXPECT_EQ(g.herobucks, 5000);
+    EXPECT_EQ(g.zonedialoguetimer, 0);
+    for (const HeroRecord& h : g.hero)
+      if (!h.empty()) EXPECT_EQ(h.status, "Idle");
+    g.gamestart_calculations();  // and the replay copes
+  }
+}
+
+TEST(SaveFile, TheNewestGoodBackupStandsInForADamagedFile) {
+  test::FakePlatform fake;
+  std::string good;
+  {
+    World w{fake.platform()};
+    Game* g = w.spawn<Game>();
+    g->tutorialcompleted = 1;
+    g->herobucks = 1234;
+    g->save_game();
+    good = fake.storage.files[kSave];
+  }
+  {
+    World w{fake.platform()};
+    w.spawn<Game>();  // a start backs the save up
+  }
+  EXPECT_EQ(fake.storage.files[save_backup_name(1)], good);
+  const std::string damaged = "[PlayerStats]\nHeroBucks=99\n\x01\x02 torn off";
+  fake.storage.files[kSave] = damaged;
+  World w{fake.platform()};
+  Game* g = w.spawn<Game>();
+  EXPECT_EQ(g->herobucks, 1234);
+  EXPECT_EQ(g->tutorialcompleted, 1);
+  EXPECT_EQ(fake.storage.files[std::string(kDamagedPrefix) + "1"], damaged);
+  EXPECT_EQ(fake.storage.files[save_backup_name(1)], good);
+  EXPECT_EQ(fake.storage.files[kSave], good);
+}
+
+TEST(SaveFile, StartsKeepTheThreeNewestBackupsAndAnUnfinishedTutorialStartsOver) {
+  test::FakePlatform fake;
+  for (int n = 1; n <= 4; ++n) {
+    fake.storage.files[kSave] = "[PlayerStats]\nTutorialCompleted=1\nHeroBucks=" + std::to_string(n) + "\n";
+    World w{fake.platform()};
+    w.spawn<Game>();
+  }
+  EXPECT_NE(fake.storage.files[save_backup_name(1)].find("HeroBucks=4"), std::string::npos);
+  EXPECT_NE(fake.storage.files[save_backup_name(3)].find("HeroBucks=2"), std::string::npos);
+  EXPECT_FALSE(fake.storage.exists("CapeworksSaveFile.ini.backup4"));
+
+  fake.storage.files[kSave] = "[PlayerStats]\nTutorialCompleted=0\nHeroBucks=77\n";
+  World w{fake.platform()};
+  Game* g = w.spawn<Game>();
+  EXPECT_FALSE(fake.storage.exists(kSave));
+  EXPECT_EQ(g->herobucks, 5000);
+  EXPECT_EQ(g->offlinereportcheck, 0);
+}
+
+TEST(SaveFile, ASaveWithTheTutorialDoneIsLoadedAndReplayedAtStart) {
+  test::FakePlatform fake;
+  {
+    World w{fake.platform()};
+    Game* g = w.spawn<Game>();
+    g->tutorialcompleted = 1;
+    g->herobucks = 4321;
+    g->energycube = {1, 100};
+    g->heroenergy = 2;
+    g->save_game();
+  }
+  fake.clock.advance_seconds(600);
+  World w{fake.platform()};
+  Game* g = w.spawn<Game>();
+  EXPECT_EQ(g->herobucks, 4321);
+  EXPECT_EQ(g->energycube, (Boost{0, 0}));
+  EXPECT_EQ(g->heroenergy, 1);
+  EXPECT_EQ(g->offlinereportcheck, 1);
+}
+
+}  // namespace
+}  // namespace cw
