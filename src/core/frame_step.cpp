@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "creation/metagen_lab.h"
 #include "ui/tutorial.h"
 #include "ui/widgets.h"
 
@@ -17,6 +18,8 @@ void Game::step(World& w) {
   }
   // 3. Away report, once no other window is open.
   if (offlinereportcheck == 1 && !splash_showing() && !w.first<MenuWindow>()) open_window(w, "offlinereport");
+  // A modification restored counting down goes on wherever the player is.
+  resume_countdown(*this);
   // 4. Clamps.
   herobucks = std::clamp(herobucks, 0.0, 1000000.0);
   heroiccrystals = std::clamp(heroiccrystals, 0.0, 9999.0);

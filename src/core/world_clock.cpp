@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "creation/metagen_lab.h"
 #include "ui/tutorial.h"
 
 namespace cw {
@@ -87,7 +88,8 @@ void Game::timer(World& w, int index) {
           heromodification.seconds -= 1;
         } else if (heromodification.seconds == 0 && heromodification.computed == 0) {
           heromodification.computed = 1;
-          modify_calculate();
+          // The outcome, with its sound, the music's return and discoveries.
+          modification_outcome(w);
         }
       }
       arm(kTimerModification, kFps);

@@ -20,7 +20,6 @@ TierState tier_state(const Game& g, int tier);
 
 // Where the room's controls stand at a room level (1 to 3).
 Point recruiter_place(int level, int tier);
-inline constexpr double kUpgradeButtonX = 326, kUpgradeButtonY = 112;
 
 // Creates the room's buttons, walkers and door, or moves the buttons to the
 // places of the current level (and removes the upgrade button at level 3).

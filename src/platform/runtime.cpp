@@ -28,7 +28,7 @@ void Object::draw_self(World& w) {
 }
 
 void Object::arm(int index, int frames) {
-  std::int64_t now = world_ ? world_->frame_number() : 0;
+  std::int64_t now = world_ ? world_->timer_base() : 0;
   timers_[static_cast<size_t>(index)] = now + std::max(frames, 1);
 }
 
@@ -44,7 +44,7 @@ void World::adopt(std::unique_ptr<Object> obj) {
   obj->world_ = this;
   // Timers armed in a constructor count from now.
   for (auto& t : obj->timers_)
-    if (t >= 0) t += frame_;
+    if (t >= 0) t += timer_base();
   Object* raw = obj.get();
   objects_.push_back(std::move(obj));
   raw->create(*this);
@@ -73,6 +73,7 @@ void World::start(int screen) {
 }
 
 void World::frame(const TouchFrame& touch) {
+  in_frame_ = true;
   // Between touches the position stays where the last touch left it.
   double last_x = touch_.x, last_y = touch_.y;
   touch_ = touch;
@@ -109,6 +110,7 @@ void World::frame(const TouchFrame& touch) {
   if (drawing_) draw_all();
   collect();
   if (pending_screen_ >= 0) change_screen();
+  in_frame_ = false;
   ++frame_;
 }
 

@@ -188,6 +188,9 @@ class World {
   // One frame: touches, steps, timers, animation, drawing, clean-up.
   void frame(const TouchFrame& touch);
   std::int64_t frame_number() const { return frame_; }
+  // The frame a timer armed now counts from: the frame running, or, between
+  // frames, the one that just ended.
+  std::int64_t timer_base() const { return in_frame_ ? frame_ : frame_ - 1; }
 
   // The touch as the objects may ask for it in their step.
   const TouchFrame& touch() const { return touch_; }
@@ -219,6 +222,7 @@ class World {
   std::int64_t frame_ = 0;
   TouchFrame touch_;
   bool drawing_ = true;
+  bool in_frame_ = false;
   std::function<void(World&, int)> enter_hook_;
   std::vector<Object*> draw_order_;
   Object* controller_ = nullptr;

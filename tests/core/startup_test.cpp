@@ -22,7 +22,7 @@ TEST(Startup, AFirstRunShowsTheSplashThenTheControlRoomWithTheTutorial) {
   start(w);
   test::run_frames(w, kFiveSeconds - 1);
   EXPECT_EQ(w.screen(), splash_screen);
-  test::run_frames(w, 2);
+  test::run_frames(w, 3);
   ASSERT_EQ(w.screen(), control_room);
   Game& g = game(w);
   EXPECT_EQ(g.herobucks, 5000);

@@ -35,7 +35,8 @@ TEST_F(RuntimeTest, TimerFiresOnceAfterItsFramesAndOnlyWhenArmedAgain) {
   for (auto& l : log)
     if (l.find("timer") != std::string::npos) timers.push_back(l);
   ASSERT_EQ(timers.size(), 1u);
-  EXPECT_EQ(timers[0], "p.timer3@60");
+  // Armed between frames: it fires in the 60th frame that runs (frame 59).
+  EXPECT_EQ(timers[0], "p.timer3@59");
 }
 
 TEST_F(RuntimeTest, RearmingFromTheTimerGivesAFixedPeriod) {
@@ -49,7 +50,7 @@ TEST_F(RuntimeTest, RearmingFromTheTimerGivesAFixedPeriod) {
   };
   auto* t = world.spawn<Ticker>();
   test::run_frames(world, 181);
-  EXPECT_EQ(t->fired, (std::vector<std::int64_t>{60, 120, 180}));
+  EXPECT_EQ(t->fired, (std::vector<std::int64_t>{59, 119, 179}));
 }
 
 TEST_F(RuntimeTest, LowerLayersAreDrawnLaterOnTop) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.h"
+#include "ui/registry.h"
 #include "ui/widgets.h"
 
 namespace cw {
@@ -147,15 +148,14 @@ TEST_F(ScrollerTest, NoRowTapWhileAPopupFromARowIsUpNorFromTheReleaseThatClosesI
   registry().row("counted", RowKind{[&](World&, ScrollRow&) { ++taps; }});
   list_of(0, false);
   make_row(w, false, 0, "row", "counted", 1);
-  w.first<Scroller>()->position = 300;
-  test::run_frames(w, 1);
+  test::run_frames(w, 1);  // the row stands at 150
   w.first<Scroller>()->minicheck = 0;
-  open_popup(w, 20, 100, "room", 17, "Deploy", 18, "Return", 0.6);
-  test::tap(w, 180, 300);  // outside the pop-up: it closes, the row stays untapped
+  open_popup(w, 20, 300, "room", 17, "Deploy", 18, "Return", 0.6);
+  test::tap(w, 180, 150);  // outside the pop-up: it closes, the row stays untapped
   EXPECT_EQ(taps, 0);
   EXPECT_FALSE(popup_open(w));
   test::run_frames(w, 1);
-  test::tap(w, 180, 300);
+  test::tap(w, 180, 150);
   EXPECT_EQ(taps, 1) << "taps come back one frame after the pop-up";
 }
 

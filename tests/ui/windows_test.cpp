@@ -2,6 +2,7 @@
 
 #include "support/game_fixture.h"
 #include "ui/registry.h"
+#include "ui/tutorial.h"
 #include "ui/widgets.h"
 
 namespace cw {
