@@ -3,6 +3,7 @@
 // the zone roster, whose rows send a hero out to the zone or call it home.
 #include "heroes/control_room.h"
 
+#include <array>
 #include <string>
 
 #include "core/game.h"
@@ -64,6 +65,7 @@ void add_close_button(World& w, MenuWindow& menu) {
 // ---------------------------------------------------------------- windows
 
 void zone_map_spawn(World& w, MenuWindow& menu) {
+  zone_map();  // a faulty regions file shows as the map opens, not at a tap
   const PictureId map = picture_id(w, "city_map");
   for (int i = 0; i < kZones; ++i) {
     ZoneButton* b = w.spawn<ZoneButton>();
@@ -138,8 +140,6 @@ void zone_roster_tap(World& w, ScrollRow&) {
 // ---------------------------------------------------------------- screen
 
 void control_draw(World& w) {
-  Game& g = game(w);
-  if (!w.get(g.uibutton[9])) return;
   PictureDraw how;
   how.frame = static_cast<int>(w.frame_number() / 8 % 4);
   w.canvas().picture(picture_id(w, "pointer"), kPointer.x, kPointer.y, how);
@@ -197,18 +197,16 @@ void control_buttons_spawn(World& w) {
   Button* map = w.get_as<Button>(g.uibutton[9]);
   if (!map) {
     map = make_button(w, "room", kControlMap, "map_button", kMapButton.x, kMapButton.y);
+    map->layer = kLayerFigures;  // part of the room: windows cover it
     set_screen_button(g, 9, map);
   }
   map->frame = grade - 1;
 
-  if (StationaryDeco* lights = w.first<StationaryDeco>()) {
-    lights->frame = grade - 1;
-  } else if (!w.first<Deco>()) {
-    lights = w.spawn<StationaryDeco>();
+  if (!w.first<Deco>() && !w.first<StationaryDeco>()) {
+    StationaryDeco* lights = w.spawn<StationaryDeco>();
     lights->picture = picture_id(w, "control_lights");
     lights->x = kLights.x;
     lights->y = kLights.y;
-    lights->frame = grade - 1;
 
     struct Walk {
       const char* picture;
@@ -225,6 +223,8 @@ void control_buttons_spawn(World& w) {
       d->sounds = {"snd_officer_1", "snd_officer_2", "snd_officer_3"};
     }
   }
+  // The lights follow the rooms' levels each time the room is entered.
+  w.each<StationaryDeco>([&](StationaryDeco& lights) { lights.frame = grade - 1; });
 }
 
 void control_button_function(World& w, int function) {

@@ -99,7 +99,9 @@ TEST(TapBlocking, OverlayBlocksEverythingTransitionAndTrainingOnlyInterfaceTaps)
     test::tap(f.world, room->x, room->y);
     EXPECT_EQ(room_taps == 1, c.room_acts) << c.what;
     // Nothing of the blocked taps is heard.
-    if (!c.ui_acts) EXPECT_EQ(f.journaled("sound play sndtopbuttons"), 0) << c.what;
+    if (!c.ui_acts) {
+      EXPECT_EQ(f.journaled("sound play sndtopbuttons"), 0) << c.what;
+    }
     registry().screen(shop_room, saved);
   }
 }
