@@ -50,6 +50,32 @@ class ZoneButton : public Button {
     return point_in_polygon(zone_map().regions[static_cast<size_t>(zone)], m.x, m.y);
   }
 
+  // The zone's middle, or the inside point nearest to it.
+  bool tap_point(const World& w, double& tx, double& ty) const override {
+    const Polygon& poly = zone_map().regions[static_cast<size_t>(zone)];
+    if (poly.empty() || picture == kNoPicture) return false;
+    double cx = 0, cy = 0;
+    for (const Point& p : poly) {
+      cx += p.x;
+      cy += p.y;
+    }
+    cx /= static_cast<double>(poly.size());
+    cy /= static_cast<double>(poly.size());
+    const PictureInfo& info = w.pictures().info(picture);
+    double best = -1;
+    for (double my = 0; my <= info.height; my += 2)
+      for (double mx = 0; mx <= info.width; mx += 2) {
+        if (!point_in_polygon(poly, mx, my)) continue;
+        double d = (mx - cx) * (mx - cx) + (my - cy) * (my - cy);
+        if (best < 0 || d < best) {
+          best = d;
+          tx = mx + x - info.origin_x;
+          ty = my + y - info.origin_y;
+        }
+      }
+    return best >= 0;
+  }
+
   void draw(World& w) override {
     if (!w.touch().down || !hit(w, w.touch_x(), w.touch_y())) return;
     PictureDraw how;

@@ -87,6 +87,9 @@ class Object {
   virtual void destroyed(World&) {}
   // Whether (px, py) lies over the object's picture: its bounding box.
   virtual bool hit(const World& w, double px, double py) const;
+  // A point that hit() accepts, for objects whose shape is not their box
+  // (the scripted mode taps there); false to use the box's centre.
+  virtual bool tap_point(const World&, double&, double&) const { return false; }
 
   void draw_self(World& w);
   void arm(int index, int frames);  // fires once after that many frames

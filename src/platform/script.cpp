@@ -178,7 +178,8 @@ ScriptOutcome run_script(const std::vector<ScriptCommand>& commands, ScriptHost&
       bool done = false;
       for (const ButtonInfo& b : host.buttons()) {
         if (b.type == c.args[0] && b.function == n[1] && ++seen == k) {
-          tap_at(b.left + b.width / 2, b.top + b.height / 2);
+          if (b.has_tap_point) tap_at(b.tap_x, b.tap_y);
+          else tap_at(b.left + b.width / 2, b.top + b.height / 2);
           done = true;
           break;
         }

@@ -18,6 +18,9 @@ struct ButtonInfo {
   double function = 0;
   std::string text;
   double left = 0, top = 0, width = 0, height = 0;
+  // Where a tap lands on it, when that is not the centre of its box.
+  bool has_tap_point = false;
+  double tap_x = 0, tap_y = 0;
 };
 
 // What the script needs of the running game.

@@ -49,6 +49,7 @@ ButtonInfo info_of(World& w, const Object& o, const std::string& type, double fn
     b.left = o.x;
     b.top = o.y;
   }
+  b.has_tap_point = o.tap_point(w, b.tap_x, b.tap_y);
   return b;
 }
 }  // namespace
