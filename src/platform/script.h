@@ -27,7 +27,9 @@ struct ButtonInfo {
 class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
-  virtual void run_frame(const TouchFrame& touch) = 0;
+  // Runs one frame; `draw` false skips its drawing (the frames of a wait
+  // before its last, which nobody looks at).
+  virtual void run_frame(const TouchFrame& touch, bool draw = true) = 0;
   virtual bool screenshot(const std::string& path) = 0;
   virtual std::vector<ButtonInfo> buttons() = 0;
   virtual const std::vector<TextRecord>& texts() = 0;

@@ -11,7 +11,7 @@ namespace {
 // A host that records the touches of every frame it is asked to run.
 class RecordingHost : public ScriptHost {
  public:
-  void run_frame(const TouchFrame& t) override { frames.push_back(t); }
+  void run_frame(const TouchFrame& t, bool) override { frames.push_back(t); }
   bool screenshot(const std::string&) override { return true; }
   std::vector<ButtonInfo> buttons() override { return buttons_; }
   const std::vector<TextRecord>& texts() override { return texts_; }

@@ -108,11 +108,11 @@ struct Run {
 class HeadlessHost : public ScriptHost {
  public:
   explicit HeadlessHost(Run& run) : run_(run) {}
-  void run_frame(const TouchFrame& touch) override {
+  void run_frame(const TouchFrame& touch, bool draw) override {
     TouchFrame t = touch;
     // A tap on an open dialog goes to the dialog, not to the game.
     if (t.ended && (run_.text_input->tap(t.x, t.y) || run_.message_box->tap(t.x, t.y))) t = TouchFrame{};
-    run_.frame(t);
+    run_.frame(t, draw);
   }
   bool screenshot(const std::string& path) override { return IMG_SavePNG(run_.headless_surface, path.c_str()) == 0; }
   std::vector<ButtonInfo> buttons() override { return list_buttons(*run_.world); }
