@@ -144,7 +144,9 @@ ScriptOutcome run_script(const std::vector<ScriptCommand>& commands, ScriptHost&
       return true;
     };
     auto idle = [&](long frames) {
-      for (long i = 0; i < frames; ++i) host.run_frame(TouchFrame{}, i + 1 == frames);
+      // The last two frames are drawn: an off-screen surface made in the
+      // first of them is in place for the last.
+      for (long i = 0; i < frames; ++i) host.run_frame(TouchFrame{}, i + 2 >= frames);
     };
     auto tap_at = [&](double x, double y) {
       host.run_frame(TouchFrame{true, false, true, x, y});

@@ -28,7 +28,7 @@ class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
   // Runs one frame; `draw` false skips its drawing (the frames of a wait
-  // before its last, which nobody looks at).
+  // before its last two, which nobody looks at).
   virtual void run_frame(const TouchFrame& touch, bool draw = true) = 0;
   virtual bool screenshot(const std::string& path) = 0;
   virtual std::vector<ButtonInfo> buttons() = 0;

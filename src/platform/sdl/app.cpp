@@ -93,8 +93,10 @@ struct Run {
   }
 
   void frame(const TouchFrame& touch, bool draw = true) {
-    recorder->begin_frame();
-    canvas->begin_frame();
+    if (draw) {
+      recorder->begin_frame();
+      canvas->begin_frame();
+    }
     world->set_drawing(draw);
     world->frame(touch);
     if (draw) {
