@@ -25,8 +25,16 @@ void Game::step(World& w) {
   heroiccrystals = std::clamp(heroiccrystals, 0.0, 9999.0);
   // 5. Music and ambience start again whenever they end.
   if (!splash_showing() && musictoggle == 1) {
-    if (!p.audio->playing(bgm)) bgm = p.audio->play("bgm_main");
-    if (!p.audio->playing(ambience)) ambience = p.audio->play("amb_city");
+    // A track that starts again during a training keeps the training's hush.
+    const bool hushed = trainingtimer != -1;
+    if (!p.audio->playing(bgm)) {
+      bgm = p.audio->play("bgm_main");
+      if (hushed) p.audio->set_volume(bgm, 0.3);
+    }
+    if (!p.audio->playing(ambience)) {
+      ambience = p.audio->play("amb_city");
+      if (hushed) p.audio->set_volume(ambience, 0.3);
+    }
   }
   // 6. A new game starts with the tutorial.
   if (!splash_showing() && tutorialcompleted == 0 && !w.first<Tutorial>()) w.spawn<Tutorial>();

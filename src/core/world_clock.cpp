@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "creation/metagen_lab.h"
+#include "heroes/training_room.h"
 #include "ui/tutorial.h"
 
 namespace cw {
@@ -107,6 +108,7 @@ void Game::timer(World& w, int index) {
       if (gamepaused == 0 && tutorialcompleted == 1) save_game();
       arm(kTimerAutosave, kFps);
       break;
+    case kTimerTraining: training_sequence_tick(w); break;
     case kTimerUpgrade: upgrade_overlay_tick(); break;
     case kTimerShopConfirm: open_shop_confirm(); break;
     case kTimerResume: resume(); break;

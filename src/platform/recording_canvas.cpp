@@ -2,7 +2,10 @@
 
 namespace cw {
 
-void RecordingCanvas::begin_frame() { current_.clear(); }
+void RecordingCanvas::begin_frame() {
+  last_ = std::move(current_);
+  current_.clear();
+}
 
 void RecordingCanvas::text(double x, double y, std::string_view t, const TextStyle& style) {
   inner_.text(x, y, t, style);

@@ -20,10 +20,10 @@ class RecordingCanvas : public Canvas {
  public:
   explicit RecordingCanvas(Canvas& inner) : inner_(inner) {}
 
-  // A drawn frame begins: the texts of the one before are forgotten.
+  // Ends the frame being drawn: its texts become the ones texts() gives.
   void begin_frame();
-  // The texts of the last frame that was drawn.
-  const std::vector<TextRecord>& texts() const { return current_; }
+  // The texts of the last finished frame.
+  const std::vector<TextRecord>& texts() const { return last_; }
 
   void picture(PictureId id, double x, double y, const PictureDraw& how) override { inner_.picture(id, x, y, how); }
   void rect(double x1, double y1, double x2, double y2, Color c, double a) override { inner_.rect(x1, y1, x2, y2, c, a); }
@@ -43,7 +43,7 @@ class RecordingCanvas : public Canvas {
   SurfaceId target_ = -1;
   std::map<SurfaceId, std::vector<TextRecord>> pending_;
   std::map<SurfaceId, std::pair<int, int>> sizes_;
-  std::vector<TextRecord> current_;
+  std::vector<TextRecord> current_, last_;
 };
 
 }  // namespace cw

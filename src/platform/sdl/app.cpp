@@ -93,15 +93,14 @@ struct Run {
   }
 
   void frame(const TouchFrame& touch, bool draw = true) {
-    if (draw) {
-      recorder->begin_frame();
-      canvas->begin_frame();
-    }
+    if (draw) canvas->begin_frame();
     world->set_drawing(draw);
     world->frame(touch);
     if (draw) {
       text_input->draw(*recorder, pictures);
       message_box->draw(*recorder, pictures);
+      // The frame's texts are those the scripted mode reads from now on.
+      recorder->begin_frame();
     }
     ++frames;
   }
