@@ -238,7 +238,6 @@ class Game : public Object {
 
   // The world the game lives in (set when it is created).
   World& world() { return *world_; }
-  Tutorial* tutorial();
 
   // ---- Object
   void create(World& w) override;

@@ -4,6 +4,8 @@
 // that starts, which consumes them.
 #include "creation/metagen_lab.h"
 
+#include "ui/room_upgrade.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -199,20 +201,7 @@ void choose_material(World& w, ScrollRow&) {
   open_window(w, "modifymenu");
 }
 
-void upgrade_lab(World& w, Game& g) {
-  g.sound(snd::proceed);
-  const int level = lab_level(g);
-  if (level >= 3) return;
-  const double cost = g.upgradecost[idx(level - 1)];
-  if (g.heroiccrystals < cost) return;
-  g.sound("snd_select_upgrade");
-  g.upgradeindex = 0;
-  g.arm(kTimerUpgrade, 1);
-  g.heroiccrystals -= cost;
-  g.metagenlablevel = level + 1;
-  close_windows(w);
-  metagen_buttons_spawn(w);
-}
+void upgrade_lab(World& w, Game& g) { upgrade_room(w, g.metagenlablevel, metagen_buttons_spawn); }
 
 void chamber_tapped(World& w, Game& g) {
   g.sound(snd::select);

@@ -4,6 +4,8 @@
 // room's upgrade window.
 #include "creation/recruitment_room.h"
 
+#include "ui/room_upgrade.h"
+
 #include <algorithm>
 
 #include "core/game.h"
@@ -40,7 +42,6 @@ constexpr int kLayerRecruiters = kLayerFigures + 1;
 
 constexpr const char* kRecruiterSound = "snd_recruitment_recruiter_1";
 constexpr const char* kRerollSound = "snd_recruitment_reroll";
-constexpr const char* kUpgradeMadeSound = "snd_select_upgrade";
 
 // Recruiters stand along the back of the room; the more there are, the
 // closer together.
@@ -172,20 +173,7 @@ void recruiter_tapped(World& w, Game& g, int tier) {
   }
 }
 
-void upgrade_room(World& w, Game& g) {
-  g.sound(snd::proceed);
-  const int level = room_level(g);
-  if (level >= 3) return;
-  const double cost = g.upgradecost[idx(level - 1)];
-  if (g.heroiccrystals < cost) return;
-  g.sound(kUpgradeMadeSound);
-  g.upgradeindex = 0;
-  g.arm(kTimerUpgrade, 1);
-  g.heroiccrystals -= cost;
-  g.recruitroomlevel = level + 1;
-  close_windows(w);
-  recruitment_buttons_spawn(w);
-}
+void upgrade_recruitment_room(World& w, Game& g) { upgrade_room(w, g.recruitroomlevel, recruitment_buttons_spawn); }
 
 // ------------------------------------------------------------ drawing
 
@@ -297,7 +285,7 @@ void recruitment_button_function(World& w, int fn) {
     case kRecruiter + 2:
       if (no_window) recruiter_tapped(w, g, fn - kRecruiter);
       break;
-    case kUpgrade: upgrade_room(w, g); break;
+    case kUpgrade: upgrade_recruitment_room(w, g); break;
     case kPrevious:
       g.sound(snd::nextpre);
       if (g.gameindex != 0) g.gameindex -= 1;

@@ -3,6 +3,8 @@
 // the zone roster, whose rows send a hero out to the zone or call it home.
 #include "heroes/control_room.h"
 
+#include "heroes/hero_row.h"
+
 #include <array>
 #include <string>
 
@@ -135,33 +137,9 @@ void zone_roster_spawn(World& w, MenuWindow& menu) {
   add_close_button(w, menu);
 }
 
-void zone_roster_row(World& w, ScrollRow& row, double x, double y) {
-  Game& g = game(w);
-  const size_t i = static_cast<size_t>(row.buttonfunction);
-  if (i >= g.hero.size()) return;
-  const HeroRecord& h = g.hero[i];
-  int portrait = recipe_row(g.herocombinationgrid, h.cataloguename);
-  if (portrait >= 0) {
-    PictureDraw how;
-    how.frame = portrait;
-    how.xscale = how.yscale = 0.5;
-    w.canvas().picture(picture_id(w, "hero_portraits"), x - 125, y, how);
-  }
-  const double left = x - 90;
-  draw_text(w, left, y - 28, h.name, HAlign::Left, VAlign::Middle, kHighlight, 0.9);
-  draw_text(w, left, y + 2,
-            "HP:" + number_text(h.health) + "/" + number_text(h.maxhealth) + "   EN:" + number_text(h.energy) + "/" +
-                number_text(h.maxenergy),
-            HAlign::Left, VAlign::Middle, kWhite, 0.75);
-  draw_text(w, left, y + 28, "PR:" + number_text(h.power) + "   ST:" + h.status, HAlign::Left, VAlign::Middle,
-            kWhite, 0.75);
-}
+void zone_roster_row(World& w, ScrollRow& row, double x, double y) { draw_hero_stats_row(w, row, x, y); }
 
-void zone_roster_tap(World& w, ScrollRow&) {
-  if (Scroller* s = w.first<Scroller>()) s->minicheck = 0;
-  if (popup_open(w)) return;
-  open_popup(w, w.touch_x(), w.touch_y(), "room", kControlDeploy, "Deploy", kControlReturn, "Return", 0.6);
-}
+void zone_roster_tap(World& w, ScrollRow&) { open_hero_row_popup(w, kControlDeploy, "Deploy", kControlReturn, "Return"); }
 
 // ---------------------------------------------------------------- screen
 

@@ -4,6 +4,9 @@
 // window.
 #include "heroes/training_room.h"
 
+#include "heroes/hero_row.h"
+#include "ui/room_upgrade.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +38,6 @@ constexpr int kLayerTrainers = kLayerFigures + 1;
 constexpr const char* kTrainerPictures[3] = {"trainer_1", "trainer_2", "trainer_3"};
 constexpr const char* kTrainerSounds[3] = {"snd_trainer_1", "snd_trainer_2", "snd_trainer_3"};
 constexpr const char* kTrainingSound = "snd_training";
-constexpr const char* kUpgradeMadeSound = "snd_select_upgrade";
 
 // The more trainers there are, the closer together they stand.
 constexpr Point kTrainerPlaces[3][3] = {
@@ -97,20 +99,7 @@ int animated_frame(const World& w, PictureId id, int ticks_per_frame) {
   return static_cast<int>(w.frame_number() / ticks_per_frame % frames);
 }
 
-void upgrade_room(World& w, Game& g) {
-  g.sound(snd::proceed);
-  const int level = room_level(g);
-  if (level >= 3) return;
-  const double cost = g.upgradecost[idx(level - 1)];
-  if (g.heroiccrystals < cost) return;
-  g.sound(kUpgradeMadeSound);
-  g.upgradeindex = 0;
-  g.arm(kTimerUpgrade, 1);
-  g.heroiccrystals -= cost;
-  g.trainingroomlevel = level + 1;
-  close_windows(w);
-  training_buttons_spawn(w);
-}
+void upgrade_training_room(World& w, Game& g) { upgrade_room(w, g.trainingroomlevel, training_buttons_spawn); }
 
 // ------------------------------------------------------------ drawing
 
@@ -137,33 +126,9 @@ void draw_training_roster(World& w) {
   draw_heading(w, g.trainingclass[tier_of(g)][column_of(g)]);
 }
 
-void training_row(World& w, ScrollRow& row, double x, double y) {
-  Game& g = game(w);
-  const size_t i = idx(row.buttonfunction);
-  if (i >= g.hero.size()) return;
-  const HeroRecord& h = g.hero[i];
-  const int portrait = recipe_row(g.herocombinationgrid, h.cataloguename);
-  if (portrait >= 0) {
-    PictureDraw how;
-    how.frame = portrait;
-    how.xscale = how.yscale = 0.5;
-    w.canvas().picture(picture_id(w, "hero_portraits"), x - 125, y, how);
-  }
-  const double left = x - 90;
-  draw_text(w, left, y - 28, h.name, HAlign::Left, VAlign::Middle, kHighlight, 0.9);
-  draw_text(w, left, y + 2,
-            "HP:" + number_text(h.health) + "/" + number_text(h.maxhealth) + "   EN:" + number_text(h.energy) + "/" +
-                number_text(h.maxenergy),
-            HAlign::Left, VAlign::Middle, kWhite, 0.75);
-  draw_text(w, left, y + 28, "PR:" + number_text(h.power) + "   ST:" + h.status, HAlign::Left, VAlign::Middle,
-            kWhite, 0.75);
-}
+void training_row(World& w, ScrollRow& row, double x, double y) { draw_hero_stats_row(w, row, x, y); }
 
-void training_row_tap(World& w, ScrollRow&) {
-  if (Scroller* s = w.first<Scroller>()) s->minicheck = 0;
-  if (popup_open(w)) return;
-  open_popup(w, w.touch_x(), w.touch_y(), "room", kTrain, "Train", kTrainingReturn, "Return", 0.6);
-}
+void training_row_tap(World& w, ScrollRow&) { open_hero_row_popup(w, kTrain, "Train", kTrainingReturn, "Return"); }
 
 void draw_training_window(World& w) {
   Game& g = game(w);
@@ -323,7 +288,7 @@ void training_button_function(World& w, int fn) {
       g.trainingselect = fn - kTrainer;
       open_window(w, "classmenu");
       break;
-    case kTrainingUpgrade: upgrade_room(w, g); break;
+    case kTrainingUpgrade: upgrade_training_room(w, g); break;
     case kTrainingChoice:
     case kTrainingChoice + 1:
     case kTrainingChoice + 2:
