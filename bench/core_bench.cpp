@@ -100,6 +100,7 @@ void BM_SaveGame(benchmark::State& state) {
   Bench b(199);
   b.fill_everything();
   for (auto _ : state) b.g->save_game();
+  state.counters["bytes"] = double(b.g->save_text().size());
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(b.g->save_text().size()));
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
@@ -116,7 +117,9 @@ void BM_SaveRawWrite(benchmark::State& state) {
   b.fill_everything();
   const std::string bytes = b.g->save_text();
   state.counters["bytes"] = double(bytes.size());
-  for (auto _ : state) b.fake.storage.write(cw::kSaveFile, bytes, false);
+  // As save_game writes: every tenth write also reaches the disk.
+  std::uint64_t writes = 0;
+  for (auto _ : state) b.fake.storage.write(cw::kSaveFile, bytes, ++writes % 10 == 0);
 }
 BENCHMARK(BM_SaveRawWrite)->Unit(benchmark::kMicrosecond);
 
@@ -136,17 +139,25 @@ void BM_LoadRawRead(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRawRead)->Unit(benchmark::kMicrosecond);
 
-// The replay of `seconds` away for `heroes` heroes, all deployed; the
-// counter "draws" is what the matching BM_Draws run makes.
+// The replay of `seconds` away for `heroes` heroes, all deployed. Every
+// run starts from the same state and the same seed, so each makes the same
+// draws; the counter "draws" is what the matching BM_Draws run makes.
+constexpr std::uint64_t kReplaySeed = 2026;
+
+void set_up_replay(Bench& b, const std::string& start, double seconds) {
+  b.g->load_text(start);
+  b.g->temptotalseconds = seconds;
+  b.g->temptotalsecondscap = std::min(seconds, cw::replay_cap(b.g->hero.size()));
+  b.fake.random.seed(kReplaySeed);
+}
+
 void replay(benchmark::State& state, int heroes, double seconds) {
   Bench b(heroes);
   const std::string start = b.g->save_text();
   std::uint64_t draws = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    b.g->load_text(start);
-    b.g->temptotalseconds = seconds;
-    b.g->temptotalsecondscap = std::min(seconds, cw::replay_cap(b.g->hero.size()));
+    set_up_replay(b, start, seconds);
     const std::uint64_t before = b.fake.random.draws();
     state.ResumeTiming();
     b.g->gamestart_calculations();
@@ -156,7 +167,7 @@ void replay(benchmark::State& state, int heroes, double seconds) {
 }
 
 void draws_alone(benchmark::State& state, std::uint64_t n) {
-  cw::Random random(2026);
+  cw::Random random(kReplaySeed);
   for (auto _ : state) {
     double sum = 0;
     for (std::uint64_t i = 0; i < n; ++i) sum += random.real(0, 100);
@@ -167,8 +178,7 @@ void draws_alone(benchmark::State& state, std::uint64_t n) {
 // Draw counts measured by the replays above (printed as their "draws").
 std::uint64_t measured_draws(int heroes, double seconds) {
   Bench b(heroes);
-  b.g->temptotalseconds = seconds;
-  b.g->temptotalsecondscap = std::min(seconds, cw::replay_cap(b.g->hero.size()));
+  set_up_replay(b, b.g->save_text(), seconds);
   const std::uint64_t before = b.fake.random.draws();
   b.g->gamestart_calculations();
   return b.fake.random.draws() - before;

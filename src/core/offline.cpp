@@ -13,6 +13,7 @@
 //   order, so they share the one random generator as the loop would.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/game.h"
@@ -60,44 +61,59 @@ double run_down_cooldown(double r, double n) {
 
 class HeroReplay {
  public:
-  // The replay never exceeds the largest cap (six hours), so one bucket of
-  // deeds per second is small.
-  HeroReplay(Game& g, double seconds) : g_(g), end_(std::min(seconds, 21600.0)) {
-    due_.resize(static_cast<size_t>(end_) + 1);
-  }
+  // The replay never exceeds the largest cap (six hours), so one list head
+  // per second is small.
+  HeroReplay(Game& g, double seconds)
+      : g_(g), end_(std::min(seconds, 21600.0)), head_(static_cast<size_t>(end_) + 1, kNone),
+        next_(g.hero.size(), kNone), zone_(g.hero.size(), -1), working_(g.hero.size(), 0) {}
 
   // Runs the replay; returns true when some deed asked for rank_update.
   bool run() {
-    for (size_t i = 0; i < g_.hero.size(); ++i)
-      if (!g_.hero[i].empty()) follow(i, 0);
+    for (size_t i = 0; i < g_.hero.size(); ++i) {
+      const HeroRecord& h = g_.hero[i];
+      if (h.empty()) continue;
+      working_[i] = h.status != "Idle";
+      zone_[i] = static_cast<signed char>(deed_zone(h.status));
+      follow(i, 0);
+    }
     bool ranks = false;
-    for (size_t second = 1; second < due_.size(); ++second) {
-      // Within a second, deeds go by roster row. A deed only ever queues
-      // the hero's next deed in a later second.
-      std::vector<size_t>& rows = due_[second];
-      std::sort(rows.begin(), rows.end());
-      for (size_t row : rows) {
-        const std::string zone = g_.hero[row].status;
-        ranks |= perform_deed(g_, row, zone, true, true);
-        g_.hero[row].deedcountdown = 60;
-        follow(row, static_cast<double>(second));
+    for (size_t second = 1; second < head_.size(); ++second) {
+      // Within a second, deeds go by roster row (each list is kept sorted).
+      // A deed only ever queues the hero's next deed in a later second.
+      for (std::int32_t row = head_[second]; row != kNone;) {
+        const size_t r = static_cast<size_t>(row);
+        row = next_[r];  // taken first: the hero's next deed relinks it
+        const DeedOutcome done = perform_deed(g_, r, zone_[r], true, true, &listed_);
+        ranks |= done.rank_due;
+        if (done.went_home) working_[r] = 0;
+        g_.hero[r].deedcountdown = 60;
+        follow(r, static_cast<double>(second));
       }
-      std::vector<size_t>().swap(rows);
     }
     return ranks;
   }
 
  private:
+  static constexpr std::int32_t kNone = -1;
+
+  // Queues hero `row` for its deed at `second`, in row order.
+  void queue(size_t row, size_t second) {
+    std::int32_t* link = &head_[second];
+    while (*link != kNone && static_cast<size_t>(*link) < row) link = &next_[static_cast<size_t>(*link)];
+    next_[row] = *link;
+    *link = static_cast<std::int32_t>(row);
+  }
+
   // Plays hero `row` on from the end of second `now` until its next deed
   // (queued) or the end of the replay.
   void follow(size_t row, double now) {
     HeroRecord& h = g_.hero[row];
     while (now < end_) {
-      if (h.status != "Idle") {
+      if (working_[row]) {
         const double c = h.deedcountdown;
         const double k = c > 1 ? std::ceil(c) : 1;  // seconds to the deed
         if (now + k <= end_) {
-          due_[static_cast<size_t>(now + k)].push_back(row);
+          queue(row, static_cast<size_t>(now + k));
         } else {
           h.deedcountdown = c - (end_ - now);  // stays above 0: exact
         }
@@ -106,14 +122,22 @@ class HeroReplay {
       // At home: second by second, until it goes back or nothing changes.
       const double health = h.health, energy = h.energy;
       now += 1;
-      if (home_second(g_, h)) continue;
+      if (home_second(g_, h)) {
+        working_[row] = 1;  // back at its assignment, which is never "Idle"
+        zone_[row] = static_cast<signed char>(deed_zone(h.status));
+        continue;
+      }
       if (h.health == health && h.energy == energy) return;  // rests for good
     }
   }
 
   Game& g_;
   double end_;
-  std::vector<std::vector<size_t>> due_;  // rows by the second of their deed
+  std::vector<std::int32_t> head_;  // per second, the first row of its deeds
+  std::vector<std::int32_t> next_;  // per row, the next row of the same second
+  std::vector<signed char> zone_;   // per row, the zone index of its status
+  std::vector<char> working_;       // per row, 1 while its status is not "Idle"
+  std::vector<char> listed_;        // material rows already in the away list
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "core/game.h"
 #include "core/save_format.h"
@@ -26,6 +27,71 @@ double replay_cap(size_t rows) {
   return 3600;
 }
 
+namespace {
+
+// Writes the number text of `value` at `p` (room for 32 characters) and
+// returns its end.
+char* put_number(char* p, double value) {
+  if (value == 0) {  // also folds -0
+    *p = '0';
+    return p + 1;
+  }
+  // A whole number below 100000 in size is written digit by digit, which
+  // is its shortest form as well: the exponent form ("1e+04") is never
+  // shorter there, and a tie goes to the plain digits.
+  if (value > -100000 && value < 100000 && value == static_cast<double>(static_cast<long>(value)))
+    return std::to_chars(p, p + 32, static_cast<long>(value)).ptr;
+  return std::to_chars(p, p + 32, value).ptr;
+}
+
+// The longest run from `p` that needs no escape.
+const char* plain_run(const char* p, const char* end) {
+  while (p < end) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') break;
+    ++p;
+  }
+  return p;
+}
+
+// Appends the inside of a quoted text: runs as they stand, the rest escaped.
+void append_escaped(std::string& out, std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const char* run = plain_run(p, end);
+    out.append(p, run);
+    if (run == end) break;
+    const unsigned char c = static_cast<unsigned char>(*run);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: {
+        static constexpr char kHex[] = "0123456789abcdef";
+        const char esc[4] = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+        out.append(esc, 4);
+      }
+    }
+    p = run + 1;
+  }
+}
+
+}  // namespace
+
+void append_number(std::string& out, double value) {
+  char buf[32];
+  out.append(buf, put_number(buf, value));
+}
+
+void append_quoted(std::string& out, std::string_view text) {
+  out += '"';
+  append_escaped(out, text);
+  out += '"';
+}
+
 void IniWriter::section(std::string_view name) {
   if (!out_.empty()) out_ += '\n';
   out_ += '[';
@@ -33,52 +99,63 @@ void IniWriter::section(std::string_view name) {
   out_ += "]\n";
 }
 
-void IniWriter::key(std::string_view key, long i, long j, int indices) {
-  out_ += key;
-  if (indices > 0) {
-    char buf[48];
-    char* p = buf;
+namespace {
+
+constexpr size_t kLineRoom = 256;  // a key with its indices and a number
+
+
+// Composes "Key[i,j]=" at `buf` (kLineRoom long) and returns its end, so
+// that with a number after it a line costs one append. A key too long for
+// the room (never one of the game's) goes to `out` first.
+char* key_into(char* buf, std::string& out, std::string_view k, long i, long j, int n) {
+  char* p = buf;
+  if (k.size() > kLineRoom - 96) {
+    out += k;
+  } else {
+    std::memcpy(p, k.data(), k.size());
+    p += k.size();
+  }
+  if (n > 0) {
     *p++ = '[';
-    p = std::to_chars(p, buf + sizeof buf, i).ptr;
-    if (indices > 1) {
+    p = std::to_chars(p, buf + kLineRoom, i).ptr;
+    if (n > 1) {
       *p++ = ',';
-      p = std::to_chars(p, buf + sizeof buf, j).ptr;
+      p = std::to_chars(p, buf + kLineRoom, j).ptr;
     }
     *p++ = ']';
-    out_.append(buf, p);
   }
-  out_ += '=';
+  *p++ = '=';
+  return p;
 }
 
-void IniWriter::number(std::string_view k, double value) {
-  key(k, 0, 0, 0);
-  out_ += number_text(value);
-  out_ += '\n';
+}  // namespace
+
+void IniWriter::key(std::string_view k, long i, long j, int indices) {
+  char buf[kLineRoom];
+  out_.append(buf, key_into(buf, out_, k, i, j, indices));
 }
-void IniWriter::number(std::string_view k, long i, double value) {
-  key(k, i, 0, 1);
-  out_ += number_text(value);
-  out_ += '\n';
+
+void IniWriter::number(std::string_view k, double value) { number_line(k, 0, 0, 0, value); }
+void IniWriter::number(std::string_view k, long i, double value) { number_line(k, i, 0, 1, value); }
+void IniWriter::number(std::string_view k, long i, long j, double value) { number_line(k, i, j, 2, value); }
+void IniWriter::text(std::string_view k, std::string_view value) { text_line(k, 0, 0, 0, value); }
+void IniWriter::text(std::string_view k, long i, std::string_view value) { text_line(k, i, 0, 1, value); }
+void IniWriter::text(std::string_view k, long i, long j, std::string_view value) { text_line(k, i, j, 2, value); }
+
+void IniWriter::number_line(std::string_view k, long i, long j, int n, double value) {
+  char buf[kLineRoom];
+  char* p = put_number(key_into(buf, out_, k, i, j, n), value);
+  *p++ = '\n';
+  out_.append(buf, p);
 }
-void IniWriter::number(std::string_view k, long i, long j, double value) {
-  key(k, i, j, 2);
-  out_ += number_text(value);
-  out_ += '\n';
-}
-void IniWriter::text(std::string_view k, const std::string& value) {
-  key(k, 0, 0, 0);
-  out_ += quoted(value);
-  out_ += '\n';
-}
-void IniWriter::text(std::string_view k, long i, const std::string& value) {
-  key(k, i, 0, 1);
-  out_ += quoted(value);
-  out_ += '\n';
-}
-void IniWriter::text(std::string_view k, long i, long j, const std::string& value) {
-  key(k, i, j, 2);
-  out_ += quoted(value);
-  out_ += '\n';
+
+void IniWriter::text_line(std::string_view k, long i, long j, int n, std::string_view value) {
+  char buf[kLineRoom];
+  char* p = key_into(buf, out_, k, i, j, n);
+  *p++ = '"';
+  out_.append(buf, p);
+  append_escaped(out_, value);
+  out_.append("\"\n", 2);
 }
 
 namespace {
@@ -104,11 +181,20 @@ std::optional<double> parse_number(std::string_view value) {
   return d;
 }
 
-std::string parse_text(std::string_view value) {
+void parse_text_into(std::string_view value, std::string& out) {
   value = trim_view(value);
-  if (value.empty() || value.front() != '"') return std::string(value);
-  std::string out;
-  out.reserve(value.size());
+  if (value.empty() || value.front() != '"') {
+    out.assign(value);
+    return;
+  }
+  // Most texts hold no escape: up to the closing quote as they stand.
+  size_t close = 1;
+  while (close < value.size() && value[close] != '"' && value[close] != '\\') ++close;
+  if (close == value.size() || value[close] == '"') {
+    out.assign(value.substr(1, close - 1));
+    return;
+  }
+  out.clear();
   for (size_t i = 1; i < value.size(); ++i) {
     char c = value[i];
     if (c == '"') break;  // the closing quote; anything after it is ignored
@@ -135,38 +221,83 @@ std::string parse_text(std::string_view value) {
       default: out += e; break;  // \" and \\ and anything unknown
     }
   }
+}
+
+std::string parse_text(std::string_view value) {
+  std::string out;
+  parse_text_into(value, out);
   return out;
 }
 
-IniReader::IniReader(std::string text) : text_(std::move(text)) {
-  std::string_view all(text_);
-  std::string_view section;
-  entries_.reserve(all.size() / 24);
-  size_t pos = 0;
-  while (pos < all.size()) {
-    size_t end = all.find('\n', pos);
-    if (end == std::string_view::npos) end = all.size();
-    std::string_view line = trim_view(all.substr(pos, end - pos));
-    pos = end + 1;
-    if (line.empty()) continue;
-    size_t eq = line.find('=');
-    if (line.front() == '[' && eq == std::string_view::npos) {
-      size_t close = line.find(']');
-      section = trim_view(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
-      continue;
+bool IniReader::next_entry(size_t& pos, std::string_view& section, Entry& e) const {
+  const char* const base = text_.data();
+  const char* const stop = base + text_.size();
+  const char* p = base + pos;
+  while (p < stop) {
+    // One pass over the line finds its end and its first '='.
+    const char* start = p;
+    const char* eq_at = nullptr;
+    while (p < stop && *p != '\n') {
+      if (*p == '=' && !eq_at) eq_at = p;
+      ++p;
     }
-    if (eq == std::string_view::npos) continue;  // not a key: ignored
-    entries_.push_back({section, trim_view(line.substr(0, eq)), line.substr(eq + 1)});
+    const char* line_end = p;
+    if (p < stop) ++p;  // past the line break
+    std::string_view line = trim_view(std::string_view(start, static_cast<size_t>(line_end - start)));
+    if (line.empty()) continue;
+    if (!eq_at) {
+      if (line.front() == '[') {
+        size_t close = line.find(']');
+        section = trim_view(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+      }
+      continue;  // a section header, or not a key: ignored
+    }
+    // The '=' lies inside the trimmed line: trimming only drops blanks.
+    const size_t eq = static_cast<size_t>(eq_at - line.data());
+    pos = static_cast<size_t>(p - base);
+    e = {section, trim_view(line.substr(0, eq)), line.substr(eq + 1), pos};
+    return true;
   }
+  pos = text_.size();
+  return false;
 }
 
-const std::string_view* IniReader::find(std::string_view section, const std::string& key) {
-  if (cursor_ < entries_.size()) {
-    const Entry& e = entries_[cursor_];
-    if (e.key == key && e.section == section) return &entries_[cursor_++].value;
+namespace {
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+}  // namespace
+
+const std::string_view* IniReader::find(std::string_view section, std::string_view key) {
+  // The usual case: the next line is "Key=value" exactly as written, in
+  // the section asked for. Then only the value needs scanning.
+  const size_t n = key.size();
+  if (n > 0 && section_ == section && pos_ + n < text_.size() && text_[pos_ + n] == '=' &&
+      std::memcmp(text_.data() + pos_, key.data(), n) == 0 && !blank(key.front()) && !blank(key.back()) &&
+      std::memchr(key.data(), '=', n) == nullptr) {
+    const char* const base = text_.data();
+    size_t end = pos_ + n + 1;
+    const size_t start = end;
+    while (end < text_.size() && base[end] != '\n') ++end;
+    size_t last = end;
+    while (last > start && blank(base[last - 1])) --last;
+    current_.value = std::string_view(base + start, last - start);
+    pos_ = end < text_.size() ? end + 1 : text_.size();
+    return &current_.value;
+  }
+  {
+    size_t pos = pos_;
+    std::string_view sec = section_;
+    if (next_entry(pos, sec, current_) && current_.key == key && current_.section == section) {
+      pos_ = pos;
+      section_ = sec;
+      return &current_.value;
+    }
   }
   if (!indexed_) {
     indexed_ = true;
+    size_t pos = 0;
+    std::string_view sec;
+    Entry e;
+    while (next_entry(pos, sec, e)) entries_.push_back(e);
     index_.reserve(entries_.size());
     std::string k;
     for (size_t i = 0; i < entries_.size(); ++i) {
@@ -181,53 +312,71 @@ const std::string_view* IniReader::find(std::string_view section, const std::str
   k += key;
   auto it = index_.find(k);
   if (it == index_.end()) return nullptr;
-  cursor_ = it->second + 1;
-  return &entries_[it->second].value;
+  const Entry& e = entries_[it->second];
+  pos_ = e.end;
+  section_ = e.section;
+  current_ = e;
+  return &current_.value;
 }
 
-const std::string_view* IniReader::find_indexed(std::string_view section, std::string_view key, long i, long j, int n) {
-  key_.assign(key);
-  if (n > 0) {
-    char buf[48];
-    char* p = buf;
-    *p++ = '[';
-    p = std::to_chars(p, buf + sizeof buf, i).ptr;
-    if (n > 1) {
-      *p++ = ',';
-      p = std::to_chars(p, buf + sizeof buf, j).ptr;
-    }
-    *p++ = ']';
-    key_.append(buf, p);
+const std::string_view* IniReader::find(std::string_view section, std::string_view key, long i, long j, int n) {
+  if (n == 0) return find(section, key);
+  char* p = key_;
+  char* const end = key_ + sizeof key_;
+  std::string long_key;
+  if (key.size() + 48 > sizeof key_) {
+    long_key.assign(key);
+  } else {
+    std::memcpy(p, key.data(), key.size());
+    p += key.size();
   }
-  return find(section, key_);
+  *p++ = '[';
+  p = std::to_chars(p, end, i).ptr;
+  if (n > 1) {
+    *p++ = ',';
+    p = std::to_chars(p, end, j).ptr;
+  }
+  *p++ = ']';
+  if (!long_key.empty()) {
+    long_key.append(key_, p);
+    return find(section, std::string_view(long_key));
+  }
+  return find(section, std::string_view(key_, static_cast<size_t>(p - key_)));
 }
 
 std::optional<double> IniReader::number(std::string_view s, std::string_view k) {
-  auto* v = find_indexed(s, k, 0, 0, 0);
+  auto* v = find(s, k, 0, 0, 0);
   return v ? parse_number(*v) : std::nullopt;
 }
 std::optional<double> IniReader::number(std::string_view s, std::string_view k, long i) {
-  auto* v = find_indexed(s, k, i, 0, 1);
+  auto* v = find(s, k, i, 0, 1);
   return v ? parse_number(*v) : std::nullopt;
 }
 std::optional<double> IniReader::number(std::string_view s, std::string_view k, long i, long j) {
-  auto* v = find_indexed(s, k, i, j, 2);
+  auto* v = find(s, k, i, j, 2);
   return v ? parse_number(*v) : std::nullopt;
 }
 std::optional<std::string> IniReader::text(std::string_view s, std::string_view k) {
-  auto* v = find_indexed(s, k, 0, 0, 0);
+  auto* v = find(s, k, 0, 0, 0);
   if (!v) return std::nullopt;
   return parse_text(*v);
 }
 std::optional<std::string> IniReader::text(std::string_view s, std::string_view k, long i) {
-  auto* v = find_indexed(s, k, i, 0, 1);
+  auto* v = find(s, k, i, 0, 1);
   if (!v) return std::nullopt;
   return parse_text(*v);
 }
 std::optional<std::string> IniReader::text(std::string_view s, std::string_view k, long i, long j) {
-  auto* v = find_indexed(s, k, i, j, 2);
+  auto* v = find(s, k, i, j, 2);
   if (!v) return std::nullopt;
   return parse_text(*v);
+}
+void IniReader::text_into(std::string& out, std::string_view fallback, std::string_view s, std::string_view k, long i,
+                          long j, int n) {
+  if (auto* v = find(s, k, i, j, n))
+    parse_text_into(*v, out);
+  else
+    out.assign(fallback);
 }
 
 namespace {
@@ -321,6 +470,24 @@ template <class T>
 void grow(std::vector<T>& v, size_t n) {
   if (v.size() < n) v.resize(n);
 }
+
+// The roster's cells by number, as HeroRecord::cell and set_cell give them:
+// a text field or a number field.
+struct HeroCell {
+  std::string HeroRecord::*text;
+  double HeroRecord::*number;
+};
+const HeroCell kHeroCells[HeroRecord::kCells] = {
+    {&HeroRecord::name, nullptr},          {&HeroRecord::heroclass, nullptr},
+    {nullptr, &HeroRecord::rank},          {nullptr, &HeroRecord::fans},
+    {nullptr, &HeroRecord::maxhealth},     {nullptr, &HeroRecord::health},
+    {nullptr, &HeroRecord::maxenergy},     {nullptr, &HeroRecord::energy},
+    {nullptr, &HeroRecord::power},         {&HeroRecord::status, nullptr},
+    {&HeroRecord::previousjob, nullptr},   {nullptr, &HeroRecord::basehealth},
+    {nullptr, &HeroRecord::baseenergy},    {nullptr, &HeroRecord::basepower},
+    {nullptr, &HeroRecord::deedcountdown}, {&HeroRecord::cataloguename, nullptr},
+    {&HeroRecord::assignment, nullptr},
+};
 
 bool is_place(const std::string& s) { return s == "Idle" || zone_index(s) >= 0; }
 
@@ -460,8 +627,10 @@ void Game::load_text(const std::string& text) {
     const size_t n = r.length(kStats, k.length, save_bounds::kClassList);
     grow(list, n);
     for (size_t i = 0; i < n; ++i) {
-      auto v = r.text(kStats, k.entry, static_cast<long>(i));
-      list[i] = v ? std::move(*v) : list[0];
+      if (auto* v = r.find(kStats, k.entry, static_cast<long>(i), 0, 1))
+        parse_text_into(*v, list[i]);
+      else if (i != 0)
+        list[i] = list[0];
     }
   }
   {
@@ -482,8 +651,8 @@ void Game::load_text(const std::string& text) {
       const long ri = static_cast<long>(i);
       const size_t cells = r.length(kStats, "ZoneThreatLength", ri, 4);
       ZoneThreatRow& z = zonethreat[i];
-      if (cells > 0) z.name = r.text(kStats, "ZoneThreat", ri, 0).value_or("");
-      if (cells > 1) z.text = r.text(kStats, "ZoneThreat", ri, 1).value_or("");
+      if (cells > 0) r.text_into(z.name, "", kStats, "ZoneThreat", ri, 0, 2);
+      if (cells > 1) r.text_into(z.text, "", kStats, "ZoneThreat", ri, 1, 2);
       if (cells > 2) z.a = r.number(kStats, "ZoneThreat", ri, 2).value_or(0);
       if (cells > 3) z.b = r.number(kStats, "ZoneThreat", ri, 3).value_or(0);
     }
@@ -497,7 +666,7 @@ void Game::load_text(const std::string& text) {
       const size_t n = r.length(kDialogue, "ZoneDialogueLength", ri, save_bounds::kFeedLines);
       auto& feed = zonedialogue[i];
       grow(feed, n);
-      for (size_t j = 0; j < n; ++j) feed[j] = r.text(kDialogue, "ZoneDialogue", ri, static_cast<long>(j)).value_or("");
+      for (size_t j = 0; j < n; ++j) r.text_into(feed[j], "", kDialogue, "ZoneDialogue", ri, static_cast<long>(j), 2);
     }
   }
 
@@ -509,10 +678,11 @@ void Game::load_text(const std::string& text) {
       HeroRecord& h = hero[i];
       const long ri = static_cast<long>(i);
       for (int j = 0; j < static_cast<int>(cells); ++j) {
-        if (HeroRecord::is_text_cell(j))
-          h.set_cell(j, r.text(kHeroInfo, "Hero", ri, j).value_or(""));
+        const HeroCell& c = kHeroCells[j];
+        if (c.text)
+          r.text_into(h.*c.text, "", kHeroInfo, "Hero", ri, j, 2);
         else
-          h.set_cell(j, r.number(kHeroInfo, "Hero", ri, j).value_or(0));
+          h.*c.number = r.number(kHeroInfo, "Hero", ri, j).value_or(0);
       }
     }
     // A hero is only ever at home or in one of the six zones.
@@ -528,7 +698,7 @@ void Game::load_text(const std::string& text) {
   {
     const size_t n = r.length(kRecruitment, "SelectedRecruitLength", save_bounds::kRecruitList);
     grow(selectedrecruit, n);
-    for (size_t i = 0; i < n; ++i) selectedrecruit[i] = r.text(kRecruitment, "SelectedRecruit", long(i)).value_or("");
+    for (size_t i = 0; i < n; ++i) r.text_into(selectedrecruit[i], "", kRecruitment, "SelectedRecruit", long(i), 0, 1);
     const size_t timers = r.length(kRecruitment, "RecruitmentTimerHeight", 3);
     for (size_t i = 0; i < timers; ++i) {
       const size_t cells = r.length(kRecruitment, "RecruitmentTimerLength", long(i), 2);
@@ -539,7 +709,7 @@ void Game::load_text(const std::string& text) {
     for (size_t i = 0; i < found; ++i) {
       const size_t cells = r.length(kRecruitment, "RecruitmentFoundLength", long(i), 3);
       for (size_t j = 0; j < cells; ++j)
-        recruitfound[i][j] = r.text(kRecruitment, "RecruitmentFound", long(i), long(j)).value_or("");
+        r.text_into(recruitfound[i][j], "", kRecruitment, "RecruitmentFound", long(i), long(j), 2);
     }
     const size_t costs = r.length(kRecruitment, "RecruitmentCostHeight", 3);
     for (size_t i = 0; i < costs; ++i) {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "ui/layout.h"
 #include "creation/recruitment_room.h"
 #include "platform/journal.h"
 #include "ui/deco.h"
@@ -135,7 +136,7 @@ void draw_modify_menu(World& w) {
     return;
   }
   const double price = modify_price(g);
-  const std::string text = number_text(price);
+  const std::string text = shown_number(price);
   const double left = kPrice.x - (24 + 6 + w.canvas().text_width(text, 1)) / 2;
   w.canvas().picture(picture_id(w, "icon_herobucks"), left + 12, kPrice.y, PictureDraw{});
   draw_text(w, left + 30, kPrice.y, text, HAlign::Left, VAlign::Middle, g.herobucks < price ? kRed : kWhite);
@@ -178,7 +179,7 @@ void draw_material_row(World& w, ScrollRow& row, double x, double y) {
   icon.frame = m;
   icon.xscale = icon.yscale = 0.6;
   w.canvas().picture(picture_id(w, "material_icons"), x - 132, y, icon);
-  draw_text(w, x - 95, y - 10, row.buttontext + " x" + number_text(mat.amount), HAlign::Left, VAlign::Middle,
+  draw_text(w, x - 95, y - 10, row.buttontext + " x" + shown_number(mat.amount), HAlign::Left, VAlign::Middle,
             kHighlight, 0.8);
   const auto [group, tier] = material_kind(m);
   draw_text(w, x - 95, y + 12, group, HAlign::Left, VAlign::Middle, kWhite, 0.6);

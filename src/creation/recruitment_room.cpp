@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "ui/layout.h"
 #include "platform/journal.h"
 #include "ui/deco.h"
 #include "ui/registry.h"
@@ -101,7 +102,7 @@ int portrait_of(const Game& g, const std::string& name) {
 
 // Draws a currency sign followed by an amount, the pair centred on x.
 void draw_amount(World& w, const char* icon, double x, double y, double amount, Color color) {
-  const std::string text = number_text(amount);
+  const std::string text = shown_number(amount);
   const double text_w = w.canvas().text_width(text, 1);
   const double left = x - (24 + 6 + text_w) / 2;
   w.canvas().picture(picture_id(w, icon), left + 12, y, PictureDraw{});
@@ -162,7 +163,7 @@ void recruiter_tapped(World& w, Game& g, int tier) {
   switch (tier_state(g, tier)) {
     case TierState::Idle: {
       MiniWindow* mini = open_popup(w, w.touch_x(), w.touch_y(), "room", kSearch, "Search", kReturn, "Return", 0.8);
-      mini->minitext = number_text(g.searchcost[idx(tier)]);
+      mini->minitext = shown_number(g.searchcost[idx(tier)]);
       break;
     }
     case TierState::Ready:

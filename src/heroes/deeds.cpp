@@ -16,63 +16,88 @@ namespace {
 constexpr double kBankLimit = 1000000;
 constexpr double kCrystalLimit = 9999;
 
+// Rounding half away from zero, as std::round does, without the library
+// call: at or above 0 the whole part by truncation and the exact fraction
+// x - t decide; anything else (never reached by a deed) goes to std::round.
+inline double round_half_away(double x) {
+  if (!(x >= 0 && x < 4503599627370496.0)) return std::round(x);
+  const double t = static_cast<double>(static_cast<long long>(x));
+  return x - t >= 0.5 ? t + 1 : t;
+}
+
+// The rounded draw of Random::rounded, made here so that it inlines into
+// the deed. Every rounded draw of a deed lies at or above 0.
+inline double rounded(Random& random, double lo, double hi) { return round_half_away(random.real(lo, hi)); }
+
+// A rounded draw between 0 and 100 below 20: the unrounded draw below 19.5.
+inline bool stat_roll_hits(Random& random) { return random.real(0, 100) < 19.5; }
+
 double monster_power(Random& random, int zone) {
   switch (zone) {
     case 0: return 1000;
-    case 1: return random.rounded(800, 1000);
-    case 2: return random.rounded(600, 800);
-    case 3: return random.rounded(400, 600);
-    case 4: return random.rounded(200, 400);
-    case 5: return random.rounded(1, 200);
+    case 1: return rounded(random, 800, 1000);
+    case 2: return rounded(random, 600, 800);
+    case 3: return rounded(random, 400, 600);
+    case 4: return rounded(random, 200, 400);
+    case 5: return rounded(random, 1, 200);
     default: return 1000;  // not a zone: no hero should work there
   }
-}
-
-// Zone of a status, as zone_index gives it, without six text compares:
-// deeds are the hot path of the replay of time away.
-int zone_of(const std::string& s) {
-  if (s.size() != 6 || s.compare(0, 5, "Zone ") != 0 || s[5] < 'A' || s[5] > 'F') return -1;
-  return s[5] - 'A';
 }
 
 // The material row a find in the zone gives, or -1.
 int found_material_row(Random& random, int zone) {
   if (zone >= 0 && zone <= 3) {
-    int k = static_cast<int>(random.rounded(0, 29));
+    int k = static_cast<int>(rounded(random, 0, 29));
     // Zones A-D: a secondary material, or the zone's band of primaries.
     static constexpr int kBandOffset[4] = {100, 80, 60, 40};
     return k <= 9 ? k : k + kBandOffset[zone];
   }
-  if (zone == 4) return static_cast<int>(random.rounded(30, 49));
-  if (zone == 5) return static_cast<int>(random.rounded(10, 29));
+  if (zone == 4) return static_cast<int>(rounded(random, 30, 49));
+  if (zone == 5) return static_cast<int>(rounded(random, 10, 29));
   return -1;
 }
 
 // The hero leaves its zone for home; its assignment stays, so it goes back
 // by itself once rested.
-void go_home(Game& g, HeroRecord& h, int zone) {
+void go_home(Game& g, HeroRecord& h, int zone, DeedOutcome& out) {
   if (zone >= 0) g.zoneheronumber[static_cast<size_t>(zone)] -= 1;
   h.status = "Idle";
+  out.went_home = true;
 }
 
 }  // namespace
 
+int deed_zone(const std::string& s) {
+  if (s.size() != 6 || s.compare(0, 5, "Zone ") != 0 || s[5] < 'A' || s[5] > 'F') return -1;
+  return s[5] - 'A';
+}
+
 double stat_cap(const Game& g, const std::string& heroclass) {
-  static constexpr const char* kClasses[5] = {"D", "C", "B", "A", "S"};
-  for (size_t i = 0; i < 5; ++i)
-    if (heroclass == kClasses[i]) return g.statslimit[i];
+  // "D", "C", "B", "A", "S": one letter, nothing else.
+  if (heroclass.size() == 1) {
+    switch (heroclass[0]) {
+      case 'C': return g.statslimit[1];
+      case 'B': return g.statslimit[2];
+      case 'A': return g.statslimit[3];
+      case 'S': return g.statslimit[4];
+      default: break;
+    }
+  }
   return g.statslimit[0];
 }
 
 bool perform_deed(Game& g, size_t row, const std::string& zone_name, bool offline, bool defer_rank) {
-  if (row >= g.hero.size()) return false;
+  return perform_deed(g, row, deed_zone(zone_name), offline, defer_rank).rank_due;
+}
+
+DeedOutcome perform_deed(Game& g, size_t row, int zone, bool offline, bool defer_rank, std::vector<char>* listed) {
+  DeedOutcome out;
+  if (row >= g.hero.size()) return out;
   Random& random = g.world().random();
-  const int zone = zone_of(zone_name);
-  bool rank_due = false;
   bool material_hit = false;
 
   auto rank = [&] {
-    rank_due = true;
+    out.rank_due = true;
     if (!defer_rank) g.rank_update();
   };
   // Material and crystal chances come first in a rewarded deed.
@@ -84,16 +109,16 @@ bool perform_deed(Game& g, size_t row, const std::string& zone_name, bool offlin
     }
   };
   auto stat_roll = [&](double& stat, double lo, double hi, double cap) {
-    if (random.rounded(0, 100) < 20) stat = std::clamp(stat + random.rounded(lo, hi), 0.0, cap);
+    if (stat_roll_hits(random)) stat = std::clamp(stat + rounded(random, lo, hi), 0.0, cap);
   };
   // Tiredness, then the pay.
   auto tire_and_pay = [&](HeroRecord& h) {
-    h.energy -= random.rounded(1, 5);
+    h.energy -= rounded(random, 1, 5);
     if (h.energy <= 0) {
       h.energy = 0;
-      go_home(g, h, zone);
+      go_home(g, h, zone, out);
     }
-    double earned = std::round(random.real(5, 10) * g.heroearning);
+    double earned = round_half_away(random.real(5, 10) * g.heroearning);
     if (offline) {
       // The bank is clamped by the next frame; the away total keeps all.
       earned = std::clamp(earned, 0.0, kBankLimit);
@@ -105,7 +130,7 @@ bool perform_deed(Game& g, size_t row, const std::string& zone_name, bool offlin
   };
 
   const double kind = random.real(0, 100);
-  if (kind < 10) return false;  // nothing happens; the hero is not even tired
+  if (kind < 10) return out;  // nothing happens; the hero is not even tired
 
   if (kind < 50) {
     // A monster encounter.
@@ -117,7 +142,7 @@ bool perform_deed(Game& g, size_t row, const std::string& zone_name, bool offlin
       chances();
       HeroRecord& h = g.hero[row];
       const double cap = stat_cap(g, h.heroclass);
-      h.fans = std::clamp(h.fans + random.rounded(5, 10), 0.0, g.fanlimit);
+      h.fans = std::clamp(h.fans + rounded(random, 5, 10), 0.0, g.fanlimit);
       rank();
       HeroRecord& w = g.hero[row];
       stat_roll(w.maxhealth, 1, 3, cap);
@@ -128,10 +153,10 @@ bool perform_deed(Game& g, size_t row, const std::string& zone_name, bool offlin
       // Lost: damage up to a tenth of the monster's power, no pay, no energy.
       HeroRecord& h = g.hero[row];
       const double limit = std::floor(monster / 10);
-      h.health -= random.rounded(std::min(1.0, limit), std::max(1.0, limit));
+      h.health -= rounded(random, std::min(1.0, limit), std::max(1.0, limit));
       if (h.health <= 0) {
         h.health = 0;
-        go_home(g, h, zone);
+        go_home(g, h, zone, out);
       }
     }
   } else {
@@ -154,10 +179,20 @@ bool perform_deed(Game& g, size_t row, const std::string& zone_name, bool offlin
       Material& mat = g.materialgrid[static_cast<size_t>(m)];
       mat.amount = std::clamp(mat.amount + 1, 0.0, g.materiallimit);
       mat.found = 1;
-      if (offline && g.offlinematerials.find(mat.name) == std::string::npos) g.offlinematerials += mat.name + "#";
+      if (offline) {
+        const size_t r = static_cast<size_t>(m);
+        if (listed && listed->size() <= r) listed->resize(g.materialgrid.size(), 0);
+        if (!listed || !(*listed)[r]) {
+          if (g.offlinematerials.find(mat.name) == std::string::npos) {
+            g.offlinematerials += mat.name;
+            g.offlinematerials += '#';
+          }
+          if (listed) (*listed)[r] = 1;  // its name is in the list from now on
+        }
+      }
     }
   }
-  return rank_due;
+  return out;
 }
 
 void Game::hero_deed_calculate(size_t row, const std::string& status) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace cw {
 
@@ -15,6 +16,26 @@ class Game;
 // `defer_rank` set the caller runs it later instead (nothing reads ranks
 // between deeds, so one update after many deeds gives the same ranks).
 bool perform_deed(Game& g, size_t row, const std::string& zone, bool offline, bool defer_rank);
+
+// What a deed did, for callers that follow heroes without reading their
+// status text back.
+struct DeedOutcome {
+  bool rank_due = false;   // fans changed: rank_update is owed
+  bool went_home = false;  // tired or beaten: the status is now "Idle"
+};
+
+// The same deed with the zone as its index (0 for "Zone A" .. 5 for
+// "Zone F", -1 for anything else). `listed`, when given, remembers per
+// material row that its name is already in the away list, so a long replay
+// does not search the list again for every find; it must start empty (or
+// hold only rows whose names the list does contain) and is only ever
+// grown, since the list itself only grows.
+DeedOutcome perform_deed(Game& g, size_t row, int zone, bool offline, bool defer_rank,
+                         std::vector<char>* listed = nullptr);
+
+// The zone index of a status text, as zone_index gives it, without six
+// text compares.
+int deed_zone(const std::string& status);
 
 // Stat cap of a class letter (an unknown letter is capped like "D").
 double stat_cap(const Game& g, const std::string& heroclass);

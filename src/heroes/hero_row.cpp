@@ -24,10 +24,10 @@ void draw_hero_stats_row(World& w, ScrollRow& row, double x, double y) {
   draw_text(w, left, y - 28, h.name, HAlign::Left, VAlign::Middle, kHighlight, 0.9);
   // The stored values, without the boosts' multipliers.
   draw_text(w, left, y + 2,
-            "HP:" + number_text(h.health) + "/" + number_text(h.maxhealth) + "   EN:" + number_text(h.energy) + "/" +
-                number_text(h.maxenergy),
+            "HP:" + shown_number(h.health) + "/" + shown_number(h.maxhealth) + "   EN:" + shown_number(h.energy) + "/" +
+                shown_number(h.maxenergy),
             HAlign::Left, VAlign::Middle, kWhite, 0.75);
-  draw_text(w, left, y + 28, "PR:" + number_text(h.power) + "   ST:" + h.status, HAlign::Left, VAlign::Middle,
+  draw_text(w, left, y + 28, "PR:" + shown_number(h.power) + "   ST:" + h.status, HAlign::Left, VAlign::Middle,
             kWhite, 0.75);
 }
 

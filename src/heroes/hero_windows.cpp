@@ -145,13 +145,13 @@ void draw_hero_info(World& w) {
   // The ceilings look at the stored values; the shown maxima carry the
   // boosts running now.
   const double cap = stat_cap(g, h);
-  draw_line(w, 0, "Class " + h.heroclass, "Rank " + number_text(h.rank));
-  draw_line(w, 1, at_ceiling("Fans", h.fans, g.fanlimit), number_text(h.fans));
+  draw_line(w, 0, "Class " + h.heroclass, "Rank " + shown_number(h.rank));
+  draw_line(w, 1, at_ceiling("Fans", h.fans, g.fanlimit), shown_number(h.fans));
   draw_line(w, 2, at_ceiling("Health", h.maxhealth, cap),
-            number_text(std::round(h.health)) + "/" + number_text(h.maxhealth * g.herohealth));
+            shown_number(std::round(h.health)) + "/" + shown_number(h.maxhealth * g.herohealth));
   draw_line(w, 3, at_ceiling("Energy", h.maxenergy, cap),
-            number_text(std::round(h.energy)) + "/" + number_text(h.maxenergy * g.heroenergy));
-  draw_line(w, 4, at_ceiling("Power", h.power, cap), number_text(h.power * g.heropower));
+            shown_number(std::round(h.energy)) + "/" + shown_number(h.maxenergy * g.heroenergy));
+  draw_line(w, 4, at_ceiling("Power", h.power, cap), shown_number(h.power * g.heropower));
   draw_line(w, 5, "Previous Job", h.previousjob);
   draw_line(w, 6, "Status", h.status);
 }
@@ -169,13 +169,13 @@ void draw_item_info(World& w) {
   else if (row >= 50) kind = "Primary Material#Tier 2, Req Lab lvl 2+";
   else if (row >= 10) kind = "Primary Material#Tier 1, Req Lab lvl 1+";
   draw_text(w, 180, kKindY, kind, HAlign::Center, VAlign::Top, kHighlight, 0.9);
-  draw_text(w, 180, kQuantityY, "Quantity: " + number_text(m.amount), HAlign::Center, VAlign::Middle, kWhite, 1);
+  draw_text(w, 180, kQuantityY, "Quantity: " + shown_number(m.amount), HAlign::Center, VAlign::Middle, kWhite, 1);
   draw_text(w, 180, kStatsY, "Stats:", HAlign::Center, VAlign::Middle, kHighlight, 1);
   double y = kStatsY + 36;
   const std::pair<const char*, double> stats[] = {{"Health: ", m.health}, {"Energy: ", m.energy}, {"Power: ", m.power}};
   for (const auto& [label, value] : stats) {
     if (!has_value(value)) continue;
-    draw_text(w, 180, y, label + number_text(value), HAlign::Center, VAlign::Middle, kWhite, 0.9);
+    draw_text(w, 180, y, label + shown_number(value), HAlign::Center, VAlign::Middle, kWhite, 0.9);
     y += 32;
   }
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "ui/layout.h"
 #include "creation/recruitment_room.h"
 #include "heroes/rank.h"
 #include "platform/journal.h"
@@ -87,7 +88,7 @@ void set_music_volume(World& w, Game& g, double volume) {
 
 // Draws a currency sign followed by an amount, the pair centred on x.
 void draw_amount(World& w, const char* icon, double x, double y, double amount, Color color) {
-  const std::string text = number_text(amount);
+  const std::string text = shown_number(amount);
   const double text_w = w.canvas().text_width(text, 1);
   const double left = x - (24 + 6 + text_w) / 2;
   w.canvas().picture(picture_id(w, icon), left + 12, y, PictureDraw{});
@@ -150,7 +151,7 @@ void draw_training_window(World& w) {
 
 // ------------------------------------------------------------ the training
 
-std::string training_result_text(const Game& g) { return kResultWords[column_of(g)] + number_text(g.statsadd); }
+std::string training_result_text(const Game& g) { return kResultWords[column_of(g)] + shown_number(g.statsadd); }
 
 bool start_training(World& w) {
   Game& g = game(w);

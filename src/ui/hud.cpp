@@ -12,7 +12,7 @@ namespace cw {
 
 namespace {
 
-std::string whole(double v) { return number_text(std::floor(v)); }
+std::string whole(double v) { return shown_number(std::floor(v)); }
 
 void draw_currency_bar(World& w, Game& g) {
   Canvas& c = w.canvas();

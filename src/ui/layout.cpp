@@ -1,8 +1,20 @@
 #include "ui/layout.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "platform/content.h"
 
 namespace cw {
+
+std::string shown_number(double value) {
+  char buf[64];
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+    std::snprintf(buf, sizeof buf, "%.0f", value == 0 ? 0.0 : value);
+  else
+    std::snprintf(buf, sizeof buf, "%.10g", value);
+  return buf;
+}
 
 PictureId picture_id(const World& w, const std::string& name) {
   PictureId id = w.pictures().id(name);

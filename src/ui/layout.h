@@ -21,6 +21,10 @@ inline constexpr double kZoneMapX = 180, kZoneMapY = 330;
 // Where windows draw their heading.
 inline constexpr double kHeadingY = 85;
 
+// A number as the player reads it: whole numbers in full ("200000", never
+// "2e+05"), others with their decimals.
+std::string shown_number(double value);
+
 // A picture's id by name; an unknown name is a content error.
 PictureId picture_id(const World& w, const std::string& name);
 

@@ -11,8 +11,8 @@
 namespace cw {
 
 std::string offline_report_text(const Game& g) {
-  return "While you were away##-Herobucks earned-#" + number_text(std::floor(g.offlineherobucks)) +
-         "##-Heroic Crystals earned-#" + number_text(std::floor(g.offlineheroiccrystals)) + "##-Materials found-#" +
+  return "While you were away##-Herobucks earned-#" + shown_number(std::floor(g.offlineherobucks)) +
+         "##-Heroic Crystals earned-#" + shown_number(std::floor(g.offlineheroiccrystals)) + "##-Materials found-#" +
          (g.offlinematerials.empty() ? std::string("None") : g.offlinematerials);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/core_fixture.h"
 #include "core/save_format.h"
+#include "platform/journal.h"
 
 namespace cw {
 namespace {
@@ -158,6 +159,83 @@ TEST(SaveFile, BadFilesAreReadAsFarAsTheyMakeSense) {
       if (!h.empty()) EXPECT_EQ(h.status, "Idle");
     g.gamestart_calculations();  // and the replay copes
   }
+}
+
+TEST(SaveFile, NumbersAndTextsAreWrittenInTheirOneForm) {
+  // Whole numbers take a short path of their own; around its edges and
+  // beyond, the text must stay the shortest one that reads back.
+  auto number = [](double v) {
+    std::string out;
+    append_number(out, v);
+    return out;
+  };
+  for (double v = -100010; v <= 100010; ++v) ASSERT_EQ(number(v), number_text(v)) << v;
+  for (double v : {-0.0, 0.1 + 0.2, 99999.5, -99999.5, 1e5, -1e5, 1e6, 123456.5, 1000000.0, 1e21, 5e-324, 2.1, 1e15,
+                   4503599627370497.0, -1e300})
+    EXPECT_EQ(number(v), number_text(v)) << v;
+  EXPECT_EQ(number(1e5), "1e+05");
+  EXPECT_EQ(number(10000), "10000");
+
+  auto quote = [](const std::string& s) {
+    std::string out;
+    append_quoted(out, s);
+    return out;
+  };
+  for (int c = 0; c < 256; ++c) {
+    const std::string one(1, static_cast<char>(c));
+    ASSERT_EQ(quote(one), quoted(one)) << c;
+    ASSERT_EQ(quote("ab" + one + "cd" + one), quoted("ab" + one + "cd" + one)) << c;
+  }
+  EXPECT_EQ(quote(""), "\"\"");
+}
+
+TEST(SaveFile, ALaidOutOrReorderedFileReadsLikeTheWrittenOne) {
+  test::CoreGame a;
+  fill(a);
+  const std::string text = a.g->save_text();
+  // Each line with blanks around its key and a CR at its end.
+  std::string padded;
+  // Within every section, the lines in reverse order.
+  std::string reversed;
+  {
+    std::vector<std::string> lines;
+    auto flush = [&] {
+      for (auto it = lines.rbegin(); it != lines.rend(); ++it) reversed += *it + "\n";
+      lines.clear();
+    };
+    size_t pos = 0;
+    while (pos < text.size()) {
+      size_t end = text.find('\n', pos);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(pos, end - pos);
+      pos = end + 1;
+      const size_t eq = line.find('=');
+      padded += eq == std::string::npos ? line + "\r\n" : "  " + line.substr(0, eq) + "\t = " + line.substr(eq + 1) + " \r\n";
+      if (!line.empty() && line.front() == '[') {
+        flush();
+        reversed += line + "\n";
+      } else if (!line.empty()) {
+        lines.push_back(line);
+      }
+    }
+    flush();
+  }
+  for (const std::string* variant : {&padded, &reversed}) {
+    test::CoreGame b;
+    b.g->load_text(*variant);
+    EXPECT_EQ(b.g->save_text(), text) << *variant;
+  }
+  // Of a key given twice, the first counts, unless the second is the very
+  // line expected next.
+  test::CoreGame c;
+  c.g->load_text("[Modification]\nTempHeroName=\"first\"\nTempHeroClass=\"S\"\nTempHeroName=\"second\"\n");
+  EXPECT_EQ(c.g->tempheroname, "first");
+  EXPECT_EQ(c.g->tempheroclass, "S");
+  c.g->load_text("[Modification]\nTempHeroPastJob=\"early\"\nTempHeroName=\"n\"\nTempDefaultHeroName=\"d\"\n"
+                 "TempHeroClass=\"S\"\nTempHeroRank=1\nTempHeroFans=1\nTempHeroHealth=1\nTempHeroEnergy=1\n"
+                 "TempHeroPower=1\nTempHeroPastJob=\"in order\"\n");
+  EXPECT_EQ(c.g->tempheroname, "n");
+  EXPECT_EQ(c.g->tempheropastjob, "in order");
 }
 
 TEST(SaveFile, TheNewestGoodBackupStandsInForADamagedFile) {
