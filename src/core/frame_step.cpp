@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "creation/metagen_lab.h"
+#include "services/rewarded_video.h"
 #include "ui/tutorial.h"
 #include "ui/widgets.h"
 
@@ -16,6 +17,8 @@ void Game::step(World& w) {
     gamepaused = 1;
     arm(kTimerResume, kFps);
   }
+  // 2. The video offer comes and goes with the cooldown.
+  video_offer_step(w);
   // 3. Away report, once no other window is open.
   if (offlinereportcheck == 1 && !splash_showing() && !w.first<MenuWindow>()) open_window(w, "offlinereport");
   // A modification restored counting down goes on wherever the player is.

@@ -1,17 +1,154 @@
+#include "services/rewarded_video.h"
+
+#include <algorithm>
+
 #include "core/game.h"
+#include "creation/content_texts.h"
+#include "ui/layout.h"
+#include "ui/widgets.h"
 
 namespace cw {
 
+namespace {
+
+constexpr double kCrystalCap = 9999;
+constexpr const char* kNoAds = "No Ads available at the moment.";
+
+// A release setting, or the value the game ships with when the release
+// file leaves it out.
+std::string setting(const std::string& key, const std::string& fallback) {
+  const KeyedText& release = release_settings();
+  return release.has(key) ? release.get(key) : fallback;
+}
+
+bool phone(World& w) {
+  const PlatformKind kind = w.platform().life->platform();
+  return kind == PlatformKind::Android || kind == PlatformKind::IOS;
+}
+
+std::string platform_key(World& w) { return platform_name(w.platform().life->platform()); }
+
+bool zone_ready(World& w) { return phone(w) && w.platform().zone_video->ready(video_zone(w)); }
+bool cached_ready(World& w) { return phone(w) && w.platform().cached_video->ready(video_location()); }
+
+void record(Game& g, const VideoEventRecord& e) {
+  switch (e.event) {
+    case VideoEvent::Displayed: g.result = "Did Display Rewarded Video"; g.error = -1; break;
+    case VideoEvent::Cached: g.result = "Did Cache Rewarded Video"; g.error = -1; break;
+    case VideoEvent::FailedToLoad: g.result = "Did Fail To Load Rewarded Video"; g.error = e.error; break;
+    case VideoEvent::Dismissed: g.result = "Did Dismiss Rewarded Video"; g.error = -1; break;
+    case VideoEvent::Closed: g.result = "Did Close Rewarded Video"; g.error = -1; break;
+    case VideoEvent::Clicked: g.result = "Did Click Rewarded Video"; g.error = -1; break;
+    case VideoEvent::Completed:
+      // Whatever amount the service names, the reward is always the same.
+      g.result = "Did Complete Rewarded Video";
+      grant_video_reward(g);
+      break;
+    case VideoEvent::InitialisedOk: g.result = "Did Initialize: OK! :)"; g.error = -1; break;
+    case VideoEvent::InitialisedKo: g.result = "Did Initialize: KO :("; g.error = 0; break;
+    case VideoEvent::FailedToInitialise: g.result = "Did Fail To Initialize"; g.error = e.error; break;
+  }
+}
+
+}  // namespace
+
+std::string video_location() { return setting("video.location", "Default"); }
+
+std::string video_zone(World& w) {
+  const bool ios = w.platform().life->platform() == PlatformKind::IOS;
+  return setting("video.zone.zone." + platform_key(w), ios ? "vz5c1e0a7d2b9f4c8e61" : "vz3f8a1c6e0d4b7a2e95");
+}
+
 void Game::start_video_services() {
-  Platform& p = world().platform();
-  p.cached_video->init("cached-video-app-id", "cached-video-signature");
-  p.zone_video->init("zone-video-app-id", "zone-video-zone-id");
+  World& w = world();
+  Platform& p = w.platform();
+  const bool ios = p.life->platform() == PlatformKind::IOS;
+  const std::string k = platform_key(w);
+  p.cached_video->init(
+      setting("video.cached.app." + k, ios ? "5f1c9e2a7b3d4c6e8a0b1d2f" : "5e0b8d1f6a2c4e7b9d3f1a0c"),
+      setting("video.cached.signature." + k, ios ? "8c2e4a6f0b1d3e5a7c9f2b4d6e8a0c1e3f5b7d9a"
+                                                 : "1a3c5e7b9d0f2a4c6e8b0d2f4a6c8e0b2d4f6a8c"));
+  p.zone_video->init(setting("video.zone.app." + k, ios ? "app9d4b2e7c1f5a3e8b60" : "app2c7e9a4d1b6f3c8e05"),
+                     video_zone(w));
   result = "";
   error = 0;
-  p.cached_video->cache("Default");
+  p.cached_video->cache(video_location());
   p.cached_video->auto_cache(true);
 }
 
-void Game::share_poll() {}
+void grant_video_reward(Game& g) {
+  g.heroiccrystals = std::min(kCrystalCap, g.heroiccrystals + kVideoReward);
+  g.rewardadtimer = kVideoCooldown;
+}
+
+void poll_video_events(World& w) {
+  Game& g = game(w);
+  VideoEventRecord e;
+  while (w.platform().cached_video->take_event(e)) record(g, e);
+  // The zone service pays as its video starts: its reports change nothing.
+  while (w.platform().zone_video->take_event(e)) {
+  }
+}
+
+VideoShown watch_video(World& w) {
+  Game& g = game(w);
+  Platform& p = w.platform();
+  if (zone_ready(w)) {
+    // The video's trip to the background is not time spent away.
+    g.pauseother = 1;
+    p.zone_video->show(video_zone(w));
+    grant_video_reward(g);
+    return VideoShown::Zone;
+  }
+  if (cached_ready(w)) {
+    g.pauseother = 1;
+    p.cached_video->show(video_location());
+    return VideoShown::Cached;
+  }
+  return VideoShown::None;
+}
+
+void watch_video_from_shop(World& w) {
+  if (game(w).rewardadtimer > 0) return;
+  if (watch_video(w) == VideoShown::None) w.platform().message_box->show("", kNoAds);
+}
+
+void video_offer_step(World& w) {
+  poll_video_events(w);
+  Game& g = game(w);
+  if (g.splash_showing() || g.tutorialcompleted != 1) return;
+  RewardVideoOffer* offer = w.first<RewardVideoOffer>();
+  if (g.rewardadtimer <= 0) {
+    if (!offer && (cached_ready(w) || zone_ready(w))) w.spawn<RewardVideoOffer>();
+  } else if (offer) {
+    w.destroy(offer);
+  }
+}
+
+// ------------------------------------------------------------ the icon
+
+RewardVideoOffer::RewardVideoOffer() {
+  x = kX;
+  y = kY;
+  layer = kLayerFigures;
+  // It stays from room to room; only the offer rule removes it.
+  persistent = true;
+}
+
+void RewardVideoOffer::create(World& w) { picture = picture_id(w, "offer_icon"); }
+
+void RewardVideoOffer::step(World&) { angle = angle >= 359 ? 0 : angle + 1; }
+
+void RewardVideoOffer::draw(World& w) {
+  PictureDraw portal;
+  portal.angle = -angle;
+  w.canvas().picture(picture_id(w, "portal"), x, y, portal);
+  draw_self(w);
+}
+
+void RewardVideoOffer::released(World& w, double, double) {
+  if (!game(w).windowopened.empty()) return;
+  watch_video(w);
+}
 
 }  // namespace cw

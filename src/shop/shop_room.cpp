@@ -5,6 +5,8 @@
 // confirmation window whose "Purchase" buys it again on every tap.
 #include "shop/shop_room.h"
 
+#include "services/rewarded_video.h"
+
 #include <algorithm>
 #include <string>
 
@@ -222,7 +224,9 @@ void shop_button_function(World& w, int fn) {
       break;
     // Under "adinfo" these buttons belong to the video offer.
     case kShopPurchase:
-      if (key == "shopiteminfo") shop_purchase(w, true);
+      // Under the video offer the same button is "Watch#Ad".
+      if (key == "adinfo") watch_video_from_shop(w);
+      else if (key == "shopiteminfo") shop_purchase(w, true);
       break;
     case kShopConfirmPurchase:
       if (key == "shopconfirm") shop_purchase(w, false);

@@ -1,0 +1,52 @@
+// The rewarded video: 10 Heroic Crystals for watching an advertisement, at
+// most once every 15 minutes. A floating offer icon shows on the work
+// screens while a video is ready and the cooldown is over; the shop's
+// "adinfo" window offers the same through its "Watch#Ad" button. The zone
+// video service is asked first; it pays as the video starts. The cached
+// video service pays only when it reports the video completed.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime.h"
+
+namespace cw {
+
+class Game;
+
+inline constexpr double kVideoReward = 10;
+inline constexpr double kVideoCooldown = 900;
+
+// The floating offer icon at the top right, just under the top bar: its
+// own picture turning one way over the portal turning the other.
+class RewardVideoOffer : public Object {
+ public:
+  static constexpr double kX = 324, kY = 100;
+  RewardVideoOffer();
+  void create(World& w) override;
+  void step(World& w) override;
+  void draw(World& w) override;
+  void released(World& w, double x, double y) override;
+};
+
+// What a request for a video led to.
+enum class VideoShown { Zone, Cached, None };
+
+// The per-frame offer rule, with the cached service's events read first.
+void video_offer_step(World& w);
+// Reads every waiting event of the video services; the cached service's
+// completion grants the reward.
+void poll_video_events(World& w);
+// Shows a video if either service has one, zone first.
+VideoShown watch_video(World& w);
+// "Watch#Ad" of the shop's "adinfo" window.
+void watch_video_from_shop(World& w);
+// 10 crystals, capped at 9999, and the cooldown restarted.
+void grant_video_reward(Game& g);
+
+// The ad location, and the zone of the zone service, of the running
+// platform (release settings, with the shipped values as defaults).
+std::string video_location();
+std::string video_zone(World& w);
+
+}  // namespace cw

@@ -1,0 +1,268 @@
+#include "services/rewarded_video.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "support/game_fixture.h"
+#include "ui/scroller.h"
+#include "ui/widgets.h"
+
+namespace cw {
+namespace {
+
+// A video service whose events the test sends when it chooses.
+class ScriptedVideo : public VideoService {
+ public:
+  void init(const std::string&, const std::string&) override {}
+  void cache(const std::string&) override {}
+  void auto_cache(bool) override {}
+  bool ready(const std::string&) override { return available; }
+  void show(const std::string&) override { ++shown; }
+  bool take_event(VideoEventRecord& e) override {
+    if (events.empty()) return false;
+    e = events.front();
+    events.pop_front();
+    return true;
+  }
+  bool available = true;
+  int shown = 0;
+  std::deque<VideoEventRecord> events;
+};
+
+// A phone game in the control room, tutorial done.
+struct Phone : test::GameFixture {
+  explicit Phone(int screen = control_room, bool tutorial = true, PlatformKind kind = PlatformKind::Android)
+      : GameFixture(screen, tutorial, kind) {
+    world.set_drawing(false);
+  }
+  // Frames with the offer rule run after each (the Game's own step runs it
+  // too once it is wired in; running it twice a frame changes nothing).
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      test::run_frames(world, 1);
+      video_offer_step(world);
+    }
+  }
+  RewardVideoOffer* offer() { return world.first<RewardVideoOffer>(); }
+  bool free_crystals_row() {
+    open_window(world, "shopmenu");
+    bool found = false;
+    world.each<ScrollRow>([&](ScrollRow& r) { found = found || r.buttontype == "rewardad"; });
+    close_windows(world);
+    return found;
+  }
+  int messages() const { return journaled("message show \"\" \"No Ads available at the moment.\""); }
+  // Only the cached service, under the test's control.
+  ScriptedVideo* script_cached() {
+    fake.zone_video.set_available(false);
+    world.platform().cached_video = &cached;
+    return &cached;
+  }
+  ScriptedVideo cached;
+};
+
+// ------------------------------------------------------------ the offer rule
+
+TEST(VideoOffer, ShowsOnlyOnPhonesOnAWorkScreenOnceTheTutorialIsDone) {
+  struct Case {
+    const char* what;
+    int screen;
+    bool tutorial;
+    PlatformKind kind;
+    bool icon;
+  };
+  for (const Case& c : {Case{"work screen", control_room, true, PlatformKind::Android, true},
+                        Case{"on iOS", shop_room, true, PlatformKind::IOS, true},
+                        Case{"tutorial not done", control_room, false, PlatformKind::Android, false},
+                        Case{"splash screen", splash_screen, true, PlatformKind::Android, false},
+                        Case{"desktop", control_room, true, PlatformKind::Other, false}}) {
+    Phone f(c.screen, c.tutorial, c.kind);
+    f.frames(30);
+    EXPECT_EQ(f.world.count<RewardVideoOffer>(), c.icon ? 1 : 0) << c.what;
+  }
+}
+
+TEST(VideoOffer, NeedsAVideoFromEitherServiceAndStaysSingle) {
+  Phone f;
+  f.fake.zone_video.set_available(false);
+  f.fake.cached_video.set_available(false);
+  // The fixture's first frame already offered a video; without one no
+  // new icon comes.
+  f.world.destroy_all<RewardVideoOffer>();
+  f.frames(5);
+  EXPECT_EQ(f.offer(), nullptr);
+  f.fake.zone_video.set_available(true);
+  f.frames(5);
+  EXPECT_EQ(f.world.count<RewardVideoOffer>(), 1);
+  ASSERT_NE(f.offer(), nullptr);
+  EXPECT_EQ(f.offer()->x, RewardVideoOffer::kX);
+  EXPECT_EQ(f.offer()->y, RewardVideoOffer::kY);
+  // It follows the player from room to room.
+  f.world.goto_screen(shop_room);
+  f.frames(3);
+  EXPECT_EQ(f.world.count<RewardVideoOffer>(), 1);
+}
+
+TEST(VideoOffer, AfterARewardTheIconAndTheShopRowStayAwayFor900Ticks) {
+  Phone f;
+  f.frames(2);
+  ASSERT_NE(f.offer(), nullptr);
+  EXPECT_TRUE(f.free_crystals_row());
+  ASSERT_EQ(watch_video(f.world), VideoShown::Zone);
+  int ticks = 0;
+  double last = f.g->rewardadtimer;
+  while (f.g->rewardadtimer > 0 && ticks <= 901) {
+    f.frames(1);
+    if (f.g->rewardadtimer < last) {
+      ++ticks;
+      last = f.g->rewardadtimer;
+      if (f.g->rewardadtimer > 0) {
+        ASSERT_EQ(f.offer(), nullptr) << "icon back after " << ticks << " ticks";
+      }
+      if (ticks == 450) {
+        EXPECT_FALSE(f.free_crystals_row());
+      }
+    }
+  }
+  EXPECT_EQ(ticks, 900);
+  EXPECT_TRUE(f.free_crystals_row());
+  EXPECT_NE(f.offer(), nullptr);
+}
+
+// ------------------------------------------------------------ watching
+
+TEST(VideoWatch, TheZoneVideoPaysAsItStarts) {
+  Phone f;
+  f.g->heroiccrystals = 100;
+  EXPECT_EQ(watch_video(f.world), VideoShown::Zone);
+  EXPECT_EQ(f.g->heroiccrystals, 110);
+  EXPECT_EQ(f.g->rewardadtimer, 900);
+  EXPECT_EQ(f.g->pauseother, 1);
+  EXPECT_EQ(f.journaled("cachedvideo show \"Default\""), 0);
+  // The zone service's own reports bring nothing more.
+  f.frames(3);
+  EXPECT_EQ(f.g->heroiccrystals, 110);
+}
+
+TEST(VideoWatch, TheRewardStopsAtTheCrystalCap) {
+  for (double held : {9995.0, 9990.0, 9999.0}) {
+    Phone f;
+    f.g->heroiccrystals = held;
+    watch_video(f.world);
+    EXPECT_EQ(f.g->heroiccrystals, std::min(9999.0, held + 10)) << held;
+  }
+}
+
+TEST(VideoWatch, TheCachedVideoPaysOnlyWhenItReportsCompletion) {
+  Phone f;
+  ScriptedVideo* v = f.script_cached();
+  f.g->heroiccrystals = 9995;
+  EXPECT_EQ(watch_video(f.world), VideoShown::Cached);
+  EXPECT_EQ(v->shown, 1);
+  EXPECT_EQ(f.g->pauseother, 1);
+  v->events = {{VideoEvent::Displayed, -1}, {VideoEvent::FailedToLoad, 7}};
+  f.frames(1);
+  EXPECT_EQ(f.g->heroiccrystals, 9995);
+  EXPECT_EQ(f.g->rewardadtimer, 0);
+  v->events = {{VideoEvent::Completed, 5}};
+  f.frames(1);
+  EXPECT_EQ(f.g->heroiccrystals, 9999);
+  EXPECT_EQ(f.g->rewardadtimer, 900);
+  EXPECT_EQ(f.g->result, "Did Complete Rewarded Video");
+  EXPECT_EQ(f.g->error, 7) << "completion leaves the error as it was";
+}
+
+TEST(VideoWatch, TheCachedServiceEventsAreRecorded) {
+  struct Case {
+    VideoEvent event;
+    double reported;
+    const char* result;
+    double error;
+  };
+  Phone f;
+  ScriptedVideo* v = f.script_cached();
+  for (const Case& c : {Case{VideoEvent::Displayed, 4, "Did Display Rewarded Video", -1},
+                        Case{VideoEvent::Cached, 4, "Did Cache Rewarded Video", -1},
+                        Case{VideoEvent::FailedToLoad, 4, "Did Fail To Load Rewarded Video", 4},
+                        Case{VideoEvent::Dismissed, 4, "Did Dismiss Rewarded Video", -1},
+                        Case{VideoEvent::Closed, 4, "Did Close Rewarded Video", -1},
+                        Case{VideoEvent::Clicked, 4, "Did Click Rewarded Video", -1},
+                        Case{VideoEvent::InitialisedOk, 4, "Did Initialize: OK! :)", -1},
+                        Case{VideoEvent::InitialisedKo, 4, "Did Initialize: KO :(", 0},
+                        Case{VideoEvent::FailedToInitialise, 9, "Did Fail To Initialize", 9}}) {
+    f.g->error = 123;
+    v->events = {{c.event, c.reported}};
+    f.frames(1);
+    EXPECT_EQ(f.g->result, c.result);
+    EXPECT_EQ(f.g->error, c.error) << c.result;
+  }
+  EXPECT_EQ(f.g->heroiccrystals, 0);
+}
+
+TEST(VideoWatch, WatchAdAnswersWhenNoVideoIsReadyAndIsSilentDuringTheCooldown) {
+  Phone f;
+  f.fake.zone_video.set_available(false);
+  f.fake.cached_video.set_available(false);
+  watch_video_from_shop(f.world);
+  EXPECT_EQ(f.messages(), 1);
+  EXPECT_EQ(f.g->pauseother, 0);
+
+  f.fake.zone_video.set_available(true);
+  f.g->rewardadtimer = 300;
+  f.g->heroiccrystals = 50;
+  watch_video_from_shop(f.world);
+  EXPECT_EQ(f.messages(), 1);
+  EXPECT_EQ(f.journaled("zonevideo show \"" + video_zone(f.world) + "\""), 0);
+  EXPECT_EQ(f.g->heroiccrystals, 50);
+  EXPECT_EQ(f.g->rewardadtimer, 300);
+
+  f.g->rewardadtimer = 0;
+  watch_video_from_shop(f.world);
+  EXPECT_EQ(f.g->heroiccrystals, 60);
+  EXPECT_EQ(f.messages(), 1);
+}
+
+TEST(VideoWatch, TheIconWatchesOnlyWhileNoWindowIsOpen) {
+  Phone f;
+  f.frames(2);
+  ASSERT_NE(f.offer(), nullptr);
+  open_window(f.world, "settings");
+  test::tap(f.world, RewardVideoOffer::kX, RewardVideoOffer::kY);
+  EXPECT_EQ(f.g->heroiccrystals, 0);
+  close_windows(f.world);
+  f.g->windowopened = "";
+  f.frames(1);
+  test::tap(f.world, RewardVideoOffer::kX, RewardVideoOffer::kY);
+  EXPECT_EQ(f.g->heroiccrystals, 10);
+  f.frames(1);
+  EXPECT_EQ(f.offer(), nullptr);
+  // With nothing to show the icon stays quiet.
+  f.fake.zone_video.set_available(false);
+  f.fake.cached_video.set_available(false);
+  EXPECT_EQ(watch_video(f.world), VideoShown::None);
+  EXPECT_EQ(f.messages(), 0);
+}
+
+TEST(VideoWatch, ComingBackFromAVideoDoesNotReloadTheSave) {
+  Phone f;
+  f.g->herobucks = 1000;
+  f.g->save_game();
+  f.g->herobucks = 2500;
+  // The stand-in's video sends the app away and back at once.
+  watch_video(f.world);
+  f.frames(2 * kFps);
+  EXPECT_EQ(f.g->herobucks, 2500);
+  EXPECT_EQ(f.g->pauseother, 0);
+  EXPECT_EQ(f.g->gamepaused, 0);
+  // A pause of the player's own does reload.
+  f.g->herobucks = 1000;
+  f.g->save_game();
+  f.g->herobucks = 2500;
+  f.fake.life.report_resumed();
+  f.frames(2 * kFps);
+  EXPECT_EQ(f.g->herobucks, 1000);
+}
+
+}  // namespace
+}  // namespace cw
