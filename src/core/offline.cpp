@@ -65,7 +65,7 @@ class HeroReplay {
   // per second is small.
   HeroReplay(Game& g, double seconds)
       : g_(g), end_(std::min(seconds, 21600.0)), head_(static_cast<size_t>(end_) + 1, kNone),
-        next_(g.hero.size(), kNone), zone_(g.hero.size(), -1), working_(g.hero.size(), 0) {}
+        tail_(head_.size(), kNone), next_(g.hero.size(), kNone), zone_(g.hero.size(), -1), working_(g.hero.size(), 0) {}
 
   // Runs the replay; returns true when some deed asked for rank_update.
   bool run() {
@@ -96,8 +96,19 @@ class HeroReplay {
  private:
   static constexpr std::int32_t kNone = -1;
 
-  // Queues hero `row` for its deed at `second`, in row order.
+  // Queues hero `row` for its deed at `second`, in row order. Heroes mostly
+  // come in row order (they were queued by the deeds of one earlier second),
+  // so the tail takes them at once; only the others walk the list.
   void queue(size_t row, size_t second) {
+    const std::int32_t r = static_cast<std::int32_t>(row);
+    std::int32_t& tail = tail_[second];
+    if (tail == kNone || tail < r) {
+      next_[row] = kNone;
+      if (tail == kNone) head_[second] = r;
+      else next_[static_cast<size_t>(tail)] = r;
+      tail = r;
+      return;
+    }
     std::int32_t* link = &head_[second];
     while (*link != kNone && static_cast<size_t>(*link) < row) link = &next_[static_cast<size_t>(*link)];
     next_[row] = *link;
@@ -134,6 +145,7 @@ class HeroReplay {
   Game& g_;
   double end_;
   std::vector<std::int32_t> head_;  // per second, the first row of its deeds
+  std::vector<std::int32_t> tail_;  // per second, the last row of its deeds
   std::vector<std::int32_t> next_;  // per row, the next row of the same second
   std::vector<signed char> zone_;   // per row, the zone index of its status
   std::vector<char> working_;       // per row, 1 while its status is not "Idle"
