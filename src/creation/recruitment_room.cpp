@@ -231,35 +231,13 @@ Point recruiter_place(int level, int tier) {
 void recruitment_buttons_spawn(World& w) {
   Game& g = game(w);
   const int level = room_level(g);
-  Button* up = slot_button(w, g, kUpgradeSlot, kUpgradeButton);
-  if (level < 3) {
-    if (!up) {
-      up = make_button(w, "room", kUpgradeButton, "button_upgrade_small", kUpgradeButtonX, kUpgradeButtonY);
-      up->layer = kLayerRoomButtons;
-      set_screen_button(g, kUpgradeSlot, up);
-    }
-    up->x = kUpgradeButtonX;
-    up->y = kUpgradeButtonY;
-  } else {
-    if (up) w.destroy(up);
-    set_screen_button(g, kUpgradeSlot, nullptr);
-  }
+  place_screen_button(w, kUpgradeSlot, kUpgradeButton, "button_upgrade_small", kUpgradeButtonX, kUpgradeButtonY,
+                      level < 3, kLayerRoomButtons);
   static constexpr const char* kPictures[3] = {"recruiter_1", "recruiter_2", "recruiter_3"};
   for (int tier = 0; tier < 3; ++tier) {
-    Button* r = slot_button(w, g, kRecruiterSlot + tier, kRecruiter + tier);
-    if (tier >= level) {
-      if (r) w.destroy(r);
-      set_screen_button(g, kRecruiterSlot + tier, nullptr);
-      continue;
-    }
     const Point at = recruiter_place(level, tier);
-    if (!r) {
-      r = make_button(w, "room", kRecruiter + tier, kPictures[tier], at.x, at.y);
-      r->layer = kLayerRecruiters;
-      set_screen_button(g, kRecruiterSlot + tier, r);
-    }
-    r->x = at.x;
-    r->y = at.y;
+    place_screen_button(w, kRecruiterSlot + tier, kRecruiter + tier, kPictures[tier], at.x, at.y, tier < level,
+                        kLayerRecruiters);
   }
   spawn_walkers(w);
 }

@@ -227,32 +227,12 @@ Point trainer_place(int level, int tier) {
 void training_buttons_spawn(World& w) {
   Game& g = game(w);
   const int level = room_level(g);
-  Button* up = slot_button(w, g, kUpgradeSlot, kTrainingUpgradeButton);
-  if (level < 3) {
-    if (!up) {
-      up = make_button(w, "room", kTrainingUpgradeButton, "button_upgrade_small", kUpgradeButtonX, kUpgradeButtonY);
-      up->layer = kLayerRoomButtons;
-      set_screen_button(g, kUpgradeSlot, up);
-    }
-  } else {
-    if (up) w.destroy(up);
-    set_screen_button(g, kUpgradeSlot, nullptr);
-  }
+  place_screen_button(w, kUpgradeSlot, kTrainingUpgradeButton, "button_upgrade_small", kUpgradeButtonX,
+                      kUpgradeButtonY, level < 3, kLayerRoomButtons);
   for (int tier = 0; tier < 3; ++tier) {
-    Button* t = slot_button(w, g, kTrainerSlot + tier, kTrainer + tier);
-    if (tier >= level) {
-      if (t) w.destroy(t);
-      set_screen_button(g, kTrainerSlot + tier, nullptr);
-      continue;
-    }
     const Point at = trainer_place(level, tier);
-    if (!t) {
-      t = make_button(w, "room", kTrainer + tier, kTrainerPictures[tier], at.x, at.y);
-      t->layer = kLayerTrainers;
-      set_screen_button(g, kTrainerSlot + tier, t);
-    }
-    t->x = at.x;
-    t->y = at.y;
+    place_screen_button(w, kTrainerSlot + tier, kTrainer + tier, kTrainerPictures[tier], at.x, at.y, tier < level,
+                        kLayerTrainers);
   }
 }
 

@@ -221,6 +221,31 @@ MenuWindow* open_window(World& w, const std::string& key) {
 
 void set_screen_button(Game& g, int slot, Object* o) { g.uibutton[static_cast<size_t>(slot)] = o ? o->id() : kNoObject; }
 
+Button* screen_button(World& w, int slot, int fn) {
+  Button* b = w.get_as<Button>(game(w).uibutton[static_cast<size_t>(slot)]);
+  if (b && (b->buttontype != "room" || static_cast<int>(b->buttonfunction) != fn)) return nullptr;
+  return b;
+}
+
+Button* place_screen_button(World& w, int slot, int fn, const char* picture, double x, double y, bool present,
+                            int layer) {
+  Game& g = game(w);
+  Button* b = screen_button(w, slot, fn);
+  if (!present) {
+    if (b) w.destroy(b);
+    set_screen_button(g, slot, nullptr);
+    return nullptr;
+  }
+  if (!b) {
+    b = make_button(w, "room", fn, picture, x, y);
+    b->layer = layer;
+    set_screen_button(g, slot, b);
+  }
+  b->x = x;
+  b->y = y;
+  return b;
+}
+
 void general_ui_buttons_spawn(World& w) {
   Game& g = game(w);
   for (int slot = 1; slot <= 8; ++slot) {

@@ -137,5 +137,12 @@ void change_screen(World& w, Button& button, int target);
 void ui_function(World& w, Button& button);
 // What the screen's own spawn routine creates: slots 9 to 14.
 void set_screen_button(Game& g, int slot, Object* o);
+// The "room" button of function `fn` in uibutton slot `slot`, or null (a
+// slot may still name a button of another screen's making).
+Button* screen_button(World& w, int slot, int fn);
+// Lays out a screen's button: when `present`, makes it in its slot if it is
+// missing and moves it to `at`; otherwise removes it and empties the slot.
+Button* place_screen_button(World& w, int slot, int fn, const char* picture, double x, double y, bool present,
+                            int layer);
 
 }  // namespace cw

@@ -325,7 +325,8 @@ TEST(ShopPacks, APackThatFitsIsBoughtAtOnce) {
     EXPECT_EQ(f.purchases(), 1);
     // No other material changes.
     for (int m = 0; m < 10; ++m) {
-      if (m != c.material) EXPECT_EQ(f.material(m).amount, 0) << "row " << c.row << " material " << m;
+      if (m == c.material) continue;
+      EXPECT_EQ(f.material(m).amount, 0) << "row " << c.row << " material " << m;
     }
   }
 }
