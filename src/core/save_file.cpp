@@ -4,6 +4,7 @@
 // has lost its "TutorialCompleted" key is kept aside, never deleted, and the
 // newest good backup takes its place.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -508,8 +509,17 @@ std::string Game::save_text() {
     for (size_t i = 0; i < list.size(); ++i) w.text(k.entry, static_cast<long>(i), list[i]);
   }
   w.number("MaterialGridHeight", static_cast<double>(materialgrid.size()));
+  // Materials waiting in the lab's tubes have left the stock but belong to
+  // no modification yet: they are saved as held, so that a game closed with
+  // filled tubes loses none (a load empties the tubes).
+  std::array<int, 3> in_tube{-1, -1, -1};
+  for (size_t t = 0; t < materialchoosen.size(); ++t)
+    if (materialchoosen[t] != "na") in_tube[t] = material_row(materialgrid, materialchoosen[t]);
   for (size_t i = 0; i < materialgrid.size(); ++i) {
-    w.number("MaterialAmount", 4, static_cast<long>(i), materialgrid[i].amount);
+    double amount = materialgrid[i].amount;
+    for (int row : in_tube)
+      if (row == static_cast<int>(i)) amount += 1;
+    w.number("MaterialAmount", 4, static_cast<long>(i), amount);
     w.number("MaterialFound", 5, static_cast<long>(i), materialgrid[i].found);
   }
   w.number("HeroCombinationHeight", static_cast<double>(herocombinationgrid.size()));
@@ -760,6 +770,9 @@ void Game::load_game() {
   auto text = world().platform().storage->read(kSaveFile);
   if (!text) return;
   load_text(*text);
+  // The stock read holds whatever was waiting in the tubes.
+  materialchoosen = {"na", "na", "na"};
+  materialcounter = 0;
 }
 
 // ---------------------------------------------------------------- start-up
@@ -777,7 +790,10 @@ std::optional<double> tutorial_flag(const std::string& text) {
 void Game::startup_save_check() {
   Storage& storage = *world().platform().storage;
   if (auto text = storage.read(kSaveFile)) {
-    if (tutorial_flag(*text)) {
+    const std::optional<double> flag = tutorial_flag(*text);
+    if (flag && *flag != 1) {
+      // An unfinished tutorial's file: deleted below, not worth a backup.
+    } else if (flag) {
       // A good save: keep the three newest copies (a start without play in
       // between adds no second copy of the same bytes).
       auto newest = storage.read(save_backup_name(1));
@@ -787,14 +803,14 @@ void Game::startup_save_check() {
         storage.write(save_backup_name(1), *text, true);
       }
     } else {
-      // Damaged: set aside under a free name, and the newest backup that
-      // still holds the flag takes its place.
+      // Damaged: set aside under a free name, and the newest backup of a
+      // game under way takes its place.
       int n = 1;
       while (storage.exists(kDamagedPrefix + std::to_string(n))) ++n;
       storage.rename(kSaveFile, kDamagedPrefix + std::to_string(n));
       for (int b = 1; b <= kSaveBackups; ++b) {
         auto backup = storage.read(save_backup_name(b));
-        if (backup && tutorial_flag(*backup)) {
+        if (backup && tutorial_flag(*backup) == std::optional<double>(1)) {
           storage.write(kSaveFile, *backup, true);
           break;
         }

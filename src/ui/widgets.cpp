@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/game.h"
 #include "ui/layout.h"
@@ -110,8 +111,13 @@ void MenuWindow::draw(World& w) {
   Canvas& c = w.canvas();
   const bool feed = key == "zonemenu";
   const int width = feed ? 338 : 360, height = feed ? 330 : 450;
+  // The zone feed and the other texts share one surface but clip to
+  // different sizes: a surface made for the other kind is made again.
+  static std::pair<int, int> made{0, 0};
+  if (c.surface_exists(kSurfaceWindowText) && made != std::pair{width, height}) c.surface_free(kSurfaceWindowText);
   if (!c.surface_exists(kSurfaceWindowText)) {
     c.surface_create(kSurfaceWindowText, width, height);
+    made = {width, height};
     return;
   }
   c.surface_clear(kSurfaceWindowText, Color{0, 0, 0, 0}, 0);

@@ -282,6 +282,40 @@ TEST(SaveFile, StartsKeepTheThreeNewestBackupsAndAnUnfinishedTutorialStartsOver)
   EXPECT_FALSE(fake.storage.exists(kSave));
   EXPECT_EQ(g->herobucks, 5000);
   EXPECT_EQ(g->offlinereportcheck, 0);
+  // The thrown-away file pushed no game under way out of the backups.
+  EXPECT_NE(fake.storage.files[save_backup_name(1)].find("HeroBucks=4"), std::string::npos);
+}
+
+TEST(SaveFile, ADamagedFileIsReplacedOnlyByTheBackupOfAGameUnderWay) {
+  test::FakePlatform fake;
+  fake.storage.files[save_backup_name(1)] = "[PlayerStats]\nTutorialCompleted=0\nHeroBucks=1\n";
+  fake.storage.files[save_backup_name(2)] = "[PlayerStats]\nTutorialCompleted=1\nHeroBucks=2222\n";
+  fake.storage.files[kSave] = "[PlayerStats]\nHeroBucks=99\n";
+  World w{fake.platform()};
+  Game* g = w.spawn<Game>();
+  EXPECT_EQ(g->tutorialcompleted, 1);
+  EXPECT_EQ(g->herobucks, 2222);
+}
+
+TEST(SaveFile, MaterialsWaitingInTheLabsTubesAreSavedAsHeld) {
+  test::FakePlatform fake;
+  {
+    World w{fake.platform()};
+    Game* g = w.spawn<Game>();
+    g->tutorialcompleted = 1;
+    // "Insect Leg" (row 10) went into a tube and left the stock.
+    g->materialgrid[10].amount = 0;
+    g->materialchoosen = {"Insect Leg", "na", "na"};
+    g->materialcounter = 1;
+    g->save_game();
+    EXPECT_NE(fake.storage.files[kSave].find("MaterialAmount[4,10]=1\n"), std::string::npos);
+    // Reloaded (a resume), the stock holds it and the tubes are empty, so
+    // emptying a tube afterwards cannot count it twice.
+    g->load_game();
+    EXPECT_EQ(g->materialgrid[10].amount, 1);
+    EXPECT_EQ(g->materialchoosen[0], "na");
+    EXPECT_EQ(g->materialcounter, 0);
+  }
 }
 
 TEST(SaveFile, ASaveWithTheTutorialDoneIsLoadedAndReplayedAtStart) {

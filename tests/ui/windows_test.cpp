@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "support/game_fixture.h"
 #include "ui/registry.h"
 #include "ui/tutorial.h"
@@ -143,6 +147,58 @@ TEST(ScreenChange, TheButtonOfTheScreenShowingOnlyPlaysItsSound) {
   EXPECT_EQ(f.journaled("sound play snd_room_transition"), 1);
   test::run_frames(f.world, 30);
   EXPECT_EQ(f.journaled("sound play snd_room_control_room"), 0);
+}
+
+
+// Remembers the size each off-screen surface was made at, and the size and
+// place of every copy of the window-text surface to the screen.
+class SizedCanvas : public test::NullCanvas {
+ public:
+  struct Copy {
+    int width, height;
+    double x, y;
+  };
+  void surface_create(SurfaceId id, int width, int height) override {
+    NullCanvas::surface_create(id, width, height);
+    made[id] = {width, height};
+  }
+  void surface_draw(SurfaceId id, double x, double y) override {
+    if (id == kSurfaceWindowText) copies.push_back({made[id].first, made[id].second, x, y});
+  }
+  std::map<SurfaceId, std::pair<int, int>> made;
+  std::vector<Copy> copies;
+};
+
+TEST(WindowText, TheZoneFeedAndOtherTextsClipToTheirOwnSurfaceWhateverOpenedFirst) {
+  // The feed shows through 338 x 330 at (10, 120), any other text through
+  // 360 x 450 at (0, 80), also when the other kind made the surface first.
+  const char* orders[2][2] = {{"offlinereport", "zonemenu"}, {"zonemenu", "offlinereport"}};
+  for (const auto& order : orders) {
+    test::FakePlatform fake;
+    SizedCanvas canvas;
+    Platform p = fake.platform();
+    p.canvas = &canvas;
+    World world(p);
+    Game* g = world.spawn<Game>();
+    g->tutorialcompleted = 1;
+    g->zoneselect = "Zone A";
+    g->zonedialogue[0] = {"-Roachie-#Day two on the job"};
+    world.set_enter_hook(enter_screen);
+    world.start(control_room);
+    test::run_frames(world, 1);
+    for (const char* key : order) {
+      open_window(world, key);
+      canvas.copies.clear();
+      test::run_frames(world, 4);
+      ASSERT_FALSE(canvas.copies.empty()) << key << " after " << order[0];
+      const SizedCanvas::Copy& last = canvas.copies.back();
+      const bool feed = std::string(key) == "zonemenu";
+      EXPECT_EQ(last.width, feed ? 338 : 360) << key << " after " << order[0];
+      EXPECT_EQ(last.height, feed ? 330 : 450) << key << " after " << order[0];
+      EXPECT_EQ(last.x, feed ? 10 : 0) << key;
+      EXPECT_EQ(last.y, feed ? 120 : 80) << key;
+    }
+  }
 }
 
 }  // namespace
