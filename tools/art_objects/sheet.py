@@ -9,7 +9,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OBJ = os.path.join(ROOT, "content", "pictures", "objects")
-SVGPNG = os.path.join(ROOT, "build-objart", "svgpng")
+SVGPNG = os.path.join(ROOT, "build", "svgpng")
 
 
 def size(svg):

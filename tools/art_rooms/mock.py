@@ -9,7 +9,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PICS = os.path.join(ROOT, "content", "pictures")
-SVGPNG = os.path.join(ROOT, "build-roomart", "svgpng")
+SVGPNG = os.path.join(ROOT, "build", "svgpng")
 TMP = "/tmp/roomart_mock"
 
 
