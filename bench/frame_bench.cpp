@@ -49,7 +49,7 @@ void BM_SplashFrame(benchmark::State& state) {
     world.set_enter_hook(cw::enter_screen);
     world.start(cw::splash_screen);
     auto frame = [&] {
-      recorder.begin_frame();
+      recorder.finish_frame();
       canvas.begin_frame();
       world.frame(cw::TouchFrame{});
     };

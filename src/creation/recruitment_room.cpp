@@ -77,12 +77,6 @@ size_t idx(double v) { return static_cast<size_t>(v); }
 
 int room_level(const Game& g) { return std::clamp(static_cast<int>(g.recruitroomlevel), 1, 3); }
 
-Button* slot_button(World& w, Game& g, int slot, int fn) {
-  Button* b = w.get_as<Button>(g.uibutton[idx(slot)]);
-  // A slot may still name a button of another screen's making.
-  if (b && (b->buttontype != "room" || static_cast<int>(b->buttonfunction) != fn)) return nullptr;
-  return b;
-}
 
 void draw_portrait(World& w, int row, double x, double y, double xscale, double yscale) {
   PictureDraw how;
@@ -181,7 +175,7 @@ void upgrade_recruitment_room(World& w, Game& g) { upgrade_room(w, g.recruitroom
 void draw_markers(World& w) {
   Game& g = game(w);
   for (int tier = 0; tier < 3; ++tier) {
-    Button* r = slot_button(w, g, kRecruiterSlot + tier, kRecruiter + tier);
+    Button* r = screen_button(w, kRecruiterSlot + tier, kRecruiter + tier);
     if (!r) continue;
     const char* name = "marker_tap";
     if (g.recruitmenttimer[idx(tier)][0] == 1)

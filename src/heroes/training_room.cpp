@@ -66,12 +66,6 @@ constexpr double kResultY = 470;
 // Result lines by column.
 constexpr const char* kResultWords[4] = {"Fans +", "Energy +", "Health +", "Power +"};
 
-Button* slot_button(World& w, Game& g, int slot, int fn) {
-  Button* b = w.get_as<Button>(g.uibutton[idx(slot)]);
-  // A slot may still name a button of another screen's making.
-  if (b && (b->buttontype != "room" || static_cast<int>(b->buttonfunction) != fn)) return nullptr;
-  return b;
-}
 
 HeroRecord* chosen_hero(Game& g) {
   if (g.buttonnumber < 0 || g.buttonnumber >= static_cast<double>(g.hero.size())) return nullptr;
@@ -105,12 +99,11 @@ void upgrade_training_room(World& w, Game& g) { upgrade_room(w, g.trainingroomle
 // ------------------------------------------------------------ drawing
 
 void draw_pointers(World& w) {
-  Game& g = game(w);
   const PictureId id = picture_id(w, "pointer");
   PictureDraw how;
   how.frame = animated_frame(w, id, 8);
   for (int tier = 0; tier < 3; ++tier)
-    if (Button* t = slot_button(w, g, kTrainerSlot + tier, kTrainer + tier))
+    if (Button* t = screen_button(w, kTrainerSlot + tier, kTrainer + tier))
       w.canvas().picture(id, t->x, t->y - kPointerRise, how);
 }
 

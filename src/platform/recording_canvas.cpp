@@ -2,7 +2,7 @@
 
 namespace cw {
 
-void RecordingCanvas::begin_frame() {
+void RecordingCanvas::finish_frame() {
   last_ = std::move(current_);
   current_.clear();
 }

@@ -21,7 +21,7 @@ class RecordingCanvas : public Canvas {
   explicit RecordingCanvas(Canvas& inner) : inner_(inner) {}
 
   // Ends the frame being drawn: its texts become the ones texts() gives.
-  void begin_frame();
+  void finish_frame();
   // The texts of the last finished frame.
   const std::vector<TextRecord>& texts() const { return last_; }
 

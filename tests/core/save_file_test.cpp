@@ -156,7 +156,9 @@ TEST(SaveFile, BadFilesAreReadAsFarAsTheyMakeSense) {
     EXPECT_EQ(g.herobucks, 5000);
     EXPECT_EQ(g.zonedialoguetimer, 0);
     for (const HeroRecord& h : g.hero)
-      if (!h.empty()) EXPECT_EQ(h.status, "Idle");
+      if (!h.empty()) {
+        EXPECT_EQ(h.status, "Idle");
+      }
     g.gamestart_calculations();  // and the replay copes
   }
 }

@@ -21,7 +21,9 @@ TEST(WorldTick, ADeployedHeroDeedsOnTheSixtiethTickAndEverySixtyAfter) {
     world_ticks(t, 1);
     // Feed lines draw too; a deed is the only draw outside the 61st ticks.
     if (t.fake.random.draws() != before && tick % 61 != 0) deed_ticks.push_back(tick);
-    if (tick % 60 == 0) EXPECT_EQ(g.hero[0].deedcountdown, 60) << tick;
+    if (tick % 60 == 0) {
+      EXPECT_EQ(g.hero[0].deedcountdown, 60) << tick;
+    }
   }
   EXPECT_EQ(deed_ticks, (std::vector<int>{60, 120, 180}));
 }

@@ -263,9 +263,9 @@ TEST(RecruitmentHire, TheWindowShowsTheSlotItsPriceAndTheLimit) {
   room.ready(0, {"Vagabond", "", "Bum"}, {55, 0, 52});
   room.press(10);
   auto texts = [&] {
-    room.fake.canvas.begin_frame();
+    room.fake.canvas.finish_frame();
     test::run_frames(room.world, 1);
-    room.fake.canvas.begin_frame();
+    room.fake.canvas.finish_frame();
     std::vector<std::pair<std::string, Color>> out;
     for (const TextRecord& t : room.fake.canvas.texts()) out.emplace_back(t.text, t.color);
     return out;

@@ -50,9 +50,9 @@ struct Codes : test::GameFixture {
   }
   // Whether a whole frame drawn now shows the text.
   bool drawn(const std::string& text) {
-    fake.canvas.begin_frame();
+    fake.canvas.finish_frame();
     test::run_frames(world, 1);
-    fake.canvas.begin_frame();
+    fake.canvas.finish_frame();
     const auto& texts = fake.canvas.texts();
     return std::any_of(texts.begin(), texts.end(), [&](const TextRecord& t) { return t.text == text; });
   }

@@ -57,7 +57,9 @@ TEST(Deeds, KindsAndTheWinChanceFollowPowerAgainstTheMonster) {
     EXPECT_NEAR(tally.good / 30000.0, 0.50, 0.01);
     EXPECT_NEAR(tally.encounters() / 30000.0, 0.40, 0.01);
     EXPECT_NEAR(double(tally.won) / tally.encounters(), c.chance, 0.012);
-    if (c.power == 0) EXPECT_EQ(tally.won, 0);
+    if (c.power == 0) {
+      EXPECT_EQ(tally.won, 0);
+    }
   }
 }
 

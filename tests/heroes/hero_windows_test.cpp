@@ -55,9 +55,9 @@ void tap_button(World& w, const std::string& type, double fn) {
 // The frame before it lets a new list make its drawing surface.
 const std::vector<TextRecord>& texts_shown(test::GameFixture& f) {
   test::run_frames(f.world, 1);
-  f.fake.canvas.begin_frame();
+  f.fake.canvas.finish_frame();
   test::run_frames(f.world, 1);
-  f.fake.canvas.begin_frame();
+  f.fake.canvas.finish_frame();
   return f.fake.canvas.texts();
 }
 

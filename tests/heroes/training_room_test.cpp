@@ -74,7 +74,7 @@ struct Room : test::GameFixture {
   }
   // The texts of one drawn frame with their colours.
   std::vector<std::pair<std::string, Color>> texts() {
-    fake.canvas.begin_frame();
+    fake.canvas.finish_frame();
     test::run_frames(world, 1);
     std::vector<std::pair<std::string, Color>> out;
     for (const TextRecord& t : fake.canvas.texts()) out.emplace_back(t.text, t.color);

@@ -48,9 +48,9 @@ struct Shop : test::GameFixture {
   // The texts of one whole frame, with their colours.
   const std::vector<TextRecord>& texts() {
     test::run_frames(world, 1);
-    fake.canvas.begin_frame();
+    fake.canvas.finish_frame();
     test::run_frames(world, 1);
-    fake.canvas.begin_frame();
+    fake.canvas.finish_frame();
     return fake.canvas.texts();
   }
   const TextRecord* text(const std::string& s) {

@@ -40,9 +40,9 @@ ScrollRow* row_of(World& w, double fn) {
 // The texts of one whole frame (a list's first frame only makes its surface).
 std::vector<std::string> texts_shown(test::GameFixture& f) {
   test::run_frames(f.world, 1);
-  f.fake.canvas.begin_frame();
+  f.fake.canvas.finish_frame();
   test::run_frames(f.world, 1);
-  f.fake.canvas.begin_frame();
+  f.fake.canvas.finish_frame();
   std::vector<std::string> out;
   for (const TextRecord& t : f.fake.canvas.texts()) out.push_back(t.text);
   return out;

@@ -100,7 +100,7 @@ struct Run {
       text_input->draw(*recorder, pictures);
       message_box->draw(*recorder, pictures);
       // The frame's texts are those the scripted mode reads from now on.
-      recorder->begin_frame();
+      recorder->finish_frame();
     }
     ++frames;
   }
