@@ -52,7 +52,9 @@ TEST(Catalogues, RecipesFollowTheMaterialRowsAndNamesAreUnique) {
       EXPECT_TRUE(row >= 0 && row <= 9) << r << " " << *c;  // only secondaries
     }
     EXPECT_EQ((h.component2 != "na") + (h.component3 != "na"), tier - 1) << r;
-    if (h.component3 != "na") EXPECT_NE(h.component2, h.component3) << r;
+    if (h.component3 != "na") {
+      EXPECT_NE(h.component2, h.component3) << r;
+    }
     std::multiset<std::string> s{h.component1, h.component2, h.component3};
     std::string key;
     for (const auto& c : s) key += c + "|";
