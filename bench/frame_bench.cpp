@@ -4,7 +4,7 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include "core/session.h"
+#include "ui/session.h"
 #include "platform/audio_backends.h"
 #include "platform/content.h"
 #include "platform/recording_canvas.h"

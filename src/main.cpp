@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     std::printf("capeworks %s\n", CAPEWORKS_VERSION);
     return 0;
   }
+  if (!cw::locate_game_files(parsed.options)) return 1;
   if (!parsed.options.contact_sheet.empty()) return cw::write_contact_sheets(parsed.options.contact_sheet);
   return cw::run_app(parsed.options);
 }

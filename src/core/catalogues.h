@@ -10,6 +10,10 @@
 
 namespace cw {
 
+// The word for an empty recipe component and an empty material tube; the
+// two match each other.
+inline constexpr const char* kNoMaterial = "na";
+
 struct RecruitKind {
   std::string name;   // 0
   double rangelow;    // 1, inclusive
@@ -51,7 +55,8 @@ struct ShopItem {
 // herodialoguegrid: [rank group 0..4][line 0..49].
 using DialogueTable = std::array<std::array<std::string, 50>, 5>;
 
-// Builders, called in the order of the Game's creation.
+// Builders, each defined by the subsystem the catalogue belongs to and
+// handed to the Game's creation through core/subsystems.h.
 std::vector<RecruitKind> recruit_stats_set();
 std::vector<HeroRecipe> hero_combination_set();
 std::vector<Material> material_stats_set();

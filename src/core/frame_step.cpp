@@ -3,26 +3,21 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "creation/metagen_lab.h"
-#include "services/rewarded_video.h"
-#include "ui/tutorial.h"
-#include "ui/widgets.h"
+#include "core/subsystems.h"
 
 namespace cw {
 
 void Game::step(World& w) {
   Platform& p = w.platform();
+  const Subsystems& s = subsystems();
   // 1. Pause: the platform reports a return from the background.
-  if (p.life->take_resumed()) {
-    gamepaused = 1;
-    arm(kTimerResume, kFps);
-  }
+  take_return(w);
   // 2. The video offer comes and goes with the cooldown.
-  video_offer_step(w);
+  if (s.video_offer) s.video_offer(w);
   // 3. Away report, once no other window is open.
-  if (offlinereportcheck == 1 && !splash_showing() && !w.first<MenuWindow>()) open_window(w, "offlinereport");
+  if (offlinereportcheck == 1 && !splash_showing() && s.away_report) s.away_report(w);
   // A modification restored counting down goes on wherever the player is.
-  resume_countdown(*this);
+  if (s.lab_countdown) s.lab_countdown(*this);
   // 4. Clamps.
   herobucks = std::clamp(herobucks, 0.0, 1000000.0);
   heroiccrystals = std::clamp(heroiccrystals, 0.0, 9999.0);
@@ -32,20 +27,15 @@ void Game::step(World& w) {
     const bool hushed = trainingtimer != -1;
     if (!p.audio->playing(bgm)) {
       bgm = p.audio->play("bgm_main");
-      if (hushed) p.audio->set_volume(bgm, 0.3);
+      if (hushed) p.audio->set_volume(bgm, kHushedMusicVolume);
     }
     if (!p.audio->playing(ambience)) {
       ambience = p.audio->play("amb_city");
-      if (hushed) p.audio->set_volume(ambience, 0.3);
+      if (hushed) p.audio->set_volume(ambience, kHushedMusicVolume);
     }
   }
   // 6. A new game starts with the tutorial.
-  if (!splash_showing() && tutorialcompleted == 0 && !w.first<Tutorial>()) w.spawn<Tutorial>();
-}
-
-void Game::open_shop_confirm() {
-  close_windows(world());
-  open_window(world(), "shopconfirm");
+  if (!splash_showing() && tutorialcompleted == 0 && s.tutorial) s.tutorial(w);
 }
 
 }  // namespace cw

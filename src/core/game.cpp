@@ -1,6 +1,9 @@
 #include "core/game.h"
 
-#include "core/startup.h"
+#include <algorithm>
+
+#include "core/layers.h"
+#include "core/subsystems.h"
 
 namespace cw {
 
@@ -12,9 +15,25 @@ int zone_index(const std::string& name) {
   return -1;
 }
 
+int deed_zone(const std::string& s) {
+  if (s.size() != 6 || s.compare(0, 5, "Zone ") != 0 || s[5] < 'A' || s[5] > 'F') return -1;
+  return s[5] - 'A';
+}
+
+int class_index(const std::string& heroclass) {
+  for (int i = 0; i < 5; ++i)
+    if (heroclass == kClassLetters[static_cast<size_t>(i)]) return i;
+  return -1;
+}
+
+Subsystems& subsystems() {
+  static Subsystems s;
+  return s;
+}
+
 Game::Game() {
   persistent = true;
-  layer = -2;
+  layer = kLayerGame;
   for (int i = 0; i < kZones; ++i) {
     zonethreat[static_cast<size_t>(i)] = ZoneThreatRow{kZoneNames[static_cast<size_t>(i)], "", 0, 0};
     zonedialogue[static_cast<size_t>(i)] = {""};
@@ -29,9 +48,26 @@ void Game::use_hero_bucks(double cost) {
   if (herobucks >= cost) herobucks -= cost;
 }
 
+double room_upgrade_cost(const Game& g, double level) {
+  return g.upgradecost[idx(std::clamp(static_cast<int>(level), 1, 2) - 1)];
+}
+
+bool buy_room_upgrade(Game& g, double& level) {
+  if (level < 1 || level >= 3) return false;
+  const double cost = g.upgradecost[idx(level) - 1];
+  if (g.heroiccrystals < cost) return false;
+  g.heroiccrystals -= cost;
+  level += 1;
+  return true;
+}
+
 SoundHandle Game::sound(const char* name) {
   if (soundtoggle != 1) return kNoSound;
   return world().platform().audio->play(name);
+}
+
+void Game::draw(World& w) {
+  if (auto* d = subsystems().draw) d(w);
 }
 
 }  // namespace cw

@@ -16,8 +16,6 @@
 
 namespace cw {
 
-class Tutorial;
-
 // The world clock's timers (timer numbers of the Game object).
 enum GameTimer : int {
   kTimerRecruitment = 0,
@@ -53,6 +51,23 @@ struct ZoneThreatRow {
 inline constexpr int kZones = 6;
 extern const std::array<const char*, kZones> kZoneNames;  // "Zone A" .. "Zone F"
 int zone_index(const std::string& name);                  // -1 for "Idle" or anything else
+// The same index without six text compares (the deeds and the replay).
+int deed_zone(const std::string& status);
+
+// A hero's status and assignment: "Idle" at home, else a zone's name.
+inline constexpr const char* kIdle = "Idle";
+
+// The class letters, lowest first.
+inline constexpr std::array<const char*, 5> kClassLetters{"D", "C", "B", "A", "S"};
+// Index of a class letter, "D" 0 .. "S" 4; -1 for anything else.
+int class_index(const std::string& heroclass);
+
+// A number of the state used as an index (a row, a tier, a slot): every
+// number of the game state is a double.
+inline size_t idx(double v) { return static_cast<size_t>(v); }
+
+// The music and the ambience while the lab's chamber or a training runs.
+inline constexpr double kHushedMusicVolume = 0.3;
 
 // The names of the interface sounds, as the Game fields hold them.
 namespace snd {
@@ -129,7 +144,7 @@ class Game : public Object {
 
   // ---- metagen lab and modification
   std::string recruitchoosen;
-  std::array<std::string, 3> materialchoosen{"na", "na", "na"};
+  std::array<std::string, 3> materialchoosen{kNoMaterial, kNoMaterial, kNoMaterial};
   double materialselect = 0;
   double materialcounter = 0;
   Modification heromodification;                                    // saved
@@ -162,6 +177,7 @@ class Game : public Object {
   std::string tempsupercode;
   std::vector<std::string> permissions;
   double AskedForLogin = 0;
+  double sharetries = 0;  // sign-ins asked again in the current share
   std::string result;
   double error = 0;
 
@@ -188,6 +204,7 @@ class Game : public Object {
   std::string offlinematerials;
   double temptotalseconds = 0;
   double temptotalsecondscap = 0;
+  double offlineseconds = 0;  // the absence the last replay ran, for the away report
 
   // ---- catalogues, built at creation
   std::vector<RecruitKind> recruitgrid;
@@ -201,16 +218,8 @@ class Game : public Object {
   void dismiss_hero();
   void add_pending_hero();
   void rank_update();
-  void class_up();
-  void hero_deed_calculate(size_t row, const std::string& status);
-  void offline_hero_deed_calculate(size_t row, const std::string& status);
   void hero_tick(bool offline);
   void boost_countdown();
-  void zone_feed_step();
-  void dialogue_line(int zone);
-  void recruit_calculate(int tier);
-  void recruit_update();
-  void modify_calculate();
   void save_game();
   void load_game();
   // The whole saved state as the save file's text.
@@ -223,18 +232,33 @@ class Game : public Object {
   void startup_save_check();
   // The save at the game's end and at a pause: flushed to the disk.
   void save_game_durable();
-  // The resume after a pause (timer 7).
+  // The resume after a pause.
   void resume();
+  // Takes the platform's report of a return from the background and
+  // resumes at once: called before the frame's first touch is handled.
+  void take_return(World& w);
   bool splash_showing() { return world().screen() == splash_screen; }
-  // Platform services at creation (Android and iOS only).
-  void start_video_services();
-  // Timers 5, 6 and 8: the upgrade overlay, the delayed shop confirmation
-  // and the share's sign-in polling.
+  // Timer 5: the upgrade overlay.
   void upgrade_overlay_tick();
-  void open_shop_confirm();
-  void share_poll();
   // Plays a sound when sound effects are on; returns its handle.
   SoundHandle sound(const char* name);
+
+  // ---- routines defined by the subsystem they belong to (heroes,
+  // creation, services). The core never calls them: it reaches the
+  // subsystems through core/subsystems.h.
+  // Moves hero `buttonnumber` up a class; false when there is no such hero.
+  bool class_up();
+  void hero_deed_calculate(size_t row, const std::string& status);
+  void offline_hero_deed_calculate(size_t row, const std::string& status);
+  void zone_feed_step();
+  void dialogue_line(int zone);
+  void recruit_calculate(int tier);
+  void recruit_update();
+  void modify_calculate();
+  // Platform services at creation (Android and iOS only).
+  void start_video_services();
+  // Timer 8: the share's sign-in polling.
+  void share_poll();
 
   // The world the game lives in (set when it is created).
   World& world() { return *world_; }
@@ -242,6 +266,8 @@ class Game : public Object {
   // ---- Object
   void create(World& w) override;
   void step(World& w) override;
+  void touch_began(World& w, double x, double y) override;
+  void before_release(World& w, double x, double y) override;
   void timer(World& w, int index) override;
   void draw(World& w) override;
 
@@ -252,5 +278,12 @@ class Game : public Object {
 
 // The one Game of a world.
 Game& game(World& w);
+
+// The Heroic Crystals a room at `level` pays for its next level (the cost
+// of level 2 for a room at level 3, which is not upgraded).
+double room_upgrade_cost(const Game& g, double level);
+// A room at level 1 or 2 goes up a level when the crystals cover the cost,
+// which is paid. False, with nothing changed, otherwise.
+bool buy_room_upgrade(Game& g, double& level);
 
 }  // namespace cw

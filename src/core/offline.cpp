@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/subsystems.h"
 #include "core/world_clock.h"
-#include "heroes/deeds.h"
 
 namespace cw {
 
@@ -64,7 +64,7 @@ class HeroReplay {
   // The replay never exceeds the largest cap (six hours), so one list head
   // per second is small.
   HeroReplay(Game& g, double seconds)
-      : g_(g), end_(std::min(seconds, 21600.0)), head_(static_cast<size_t>(end_) + 1, kNone),
+      : g_(g), deed_(subsystems().deed), end_(std::min(seconds, 21600.0)), head_(static_cast<size_t>(end_) + 1, kNone),
         tail_(head_.size(), kNone), next_(g.hero.size(), kNone), zone_(g.hero.size(), -1), working_(g.hero.size(), 0) {}
 
   // Runs the replay; returns true when some deed asked for rank_update.
@@ -72,7 +72,7 @@ class HeroReplay {
     for (size_t i = 0; i < g_.hero.size(); ++i) {
       const HeroRecord& h = g_.hero[i];
       if (h.empty()) continue;
-      working_[i] = h.status != "Idle";
+      working_[i] = h.status != kIdle;
       zone_[i] = static_cast<signed char>(deed_zone(h.status));
       follow(i, 0);
     }
@@ -83,7 +83,7 @@ class HeroReplay {
       for (std::int32_t row = head_[second]; row != kNone;) {
         const size_t r = static_cast<size_t>(row);
         row = next_[r];  // taken first: the hero's next deed relinks it
-        const DeedOutcome done = perform_deed(g_, r, zone_[r], true, true, &listed_);
+        const DeedOutcome done = deed_ ? deed_(g_, r, zone_[r], true, true, &listed_) : DeedOutcome{};
         ranks |= done.rank_due;
         if (done.went_home) working_[r] = 0;
         g_.hero[r].deedcountdown = 60;
@@ -143,6 +143,7 @@ class HeroReplay {
   }
 
   Game& g_;
+  decltype(Subsystems::deed) deed_;
   double end_;
   std::vector<std::int32_t> head_;  // per second, the first row of its deeds
   std::vector<std::int32_t> tail_;  // per second, the last row of its deeds
@@ -157,6 +158,7 @@ class HeroReplay {
 void Game::gamestart_calculations() {
   // 1. Run-down over the whole absence, boosts before the heroes.
   const double away = whole_seconds(temptotalseconds);
+  offlineseconds = away;
   heroenergy += run_down_boost(energycube, away);
   heroearning += run_down_boost(atomicsphere, away);
   herohealth += run_down_boost(healthprism, away);

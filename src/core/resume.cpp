@@ -1,14 +1,18 @@
 // The resume after a pause, and the room-upgrade overlay's timer.
 #include "core/game.h"
-#include "ui/widgets.h"
+#include "core/layers.h"
+#include "core/subsystems.h"
 
 namespace cw {
 
 void Game::resume() {
   World& w = world();
   if (!splash_showing()) {
-    close_windows(w);
-    close_windows(w);
+    // The pop-up, then the window.
+    if (auto* close = subsystems().close_windows) {
+      close(w);
+      close(w);
+    }
     if (pauseother == 0) {
       offlineherobucks = 0;
       offlineheroiccrystals = 0;
@@ -23,6 +27,20 @@ void Game::resume() {
   pauseother = 0;
   gamepaused = 0;
 }
+
+// The pause saved the game, so the return reloads that save and replays
+// the time away at once, before anything the player does on the return is
+// handled: nothing done after the return is undone by a later reload. The
+// controller is the world's first object, so its touch hooks run before
+// any other object's.
+void Game::take_return(World& w) {
+  if (!w.platform().life->take_resumed()) return;
+  gamepaused = 1;
+  resume();
+}
+
+void Game::touch_began(World& w, double, double) { take_return(w); }
+void Game::before_release(World& w, double, double) { take_return(w); }
 
 void Game::upgrade_overlay_tick() {
   if (upgradeindex > 3) {

@@ -1,5 +1,5 @@
-// The hero roster's record: 17 cells, kept as typed fields. The save file
-// reads and writes the cells by their numbers through cell()/set_cell().
+// The hero roster's record: 17 cells, kept as typed fields; cell() and
+// set_cell() address them by their numbers.
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "core/save_format.h"
 #include "platform/journal.h"
+#include "platform/number_text.h"
 
 namespace cw {
 
@@ -29,21 +30,6 @@ double replay_cap(size_t rows) {
 }
 
 namespace {
-
-// Writes the number text of `value` at `p` (room for 32 characters) and
-// returns its end.
-char* put_number(char* p, double value) {
-  if (value == 0) {  // also folds -0
-    *p = '0';
-    return p + 1;
-  }
-  // A whole number below 100000 in size is written digit by digit, which
-  // is its shortest form as well: the exponent form ("1e+04") is never
-  // shorter there, and a tie goes to the plain digits.
-  if (value > -100000 && value < 100000 && value == static_cast<double>(static_cast<long>(value)))
-    return std::to_chars(p, p + 32, static_cast<long>(value)).ptr;
-  return std::to_chars(p, p + 32, value).ptr;
-}
 
 // The longest run from `p` that needs no escape.
 const char* plain_run(const char* p, const char* end) {
@@ -82,11 +68,6 @@ void append_escaped(std::string& out, std::string_view text) {
 
 }  // namespace
 
-void append_number(std::string& out, double value) {
-  char buf[32];
-  out.append(buf, put_number(buf, value));
-}
-
 void append_quoted(std::string& out, std::string_view text) {
   out += '"';
   append_escaped(out, text);
@@ -102,7 +83,9 @@ void IniWriter::section(std::string_view name) {
 
 namespace {
 
-constexpr size_t kLineRoom = 256;  // a key with its indices and a number
+// A line's room: a key with its indices, '=', a number and the line break.
+constexpr size_t kKeyRoom = 160;
+constexpr size_t kLineRoom = kKeyRoom + 48 + kNumberTextRoom;
 
 
 // Composes "Key[i,j]=" at `buf` (kLineRoom long) and returns its end, so
@@ -110,7 +93,7 @@ constexpr size_t kLineRoom = 256;  // a key with its indices and a number
 // the room (never one of the game's) goes to `out` first.
 char* key_into(char* buf, std::string& out, std::string_view k, long i, long j, int n) {
   char* p = buf;
-  if (k.size() > kLineRoom - 96) {
+  if (k.size() > kKeyRoom) {
     out += k;
   } else {
     std::memcpy(p, k.data(), k.size());
@@ -145,7 +128,7 @@ void IniWriter::text(std::string_view k, long i, long j, std::string_view value)
 
 void IniWriter::number_line(std::string_view k, long i, long j, int n, double value) {
   char buf[kLineRoom];
-  char* p = put_number(key_into(buf, out_, k, i, j, n), value);
+  char* p = write_number(key_into(buf, out_, k, i, j, n), value);
   *p++ = '\n';
   out_.append(buf, p);
 }
@@ -172,15 +155,6 @@ int hex_digit(char c) {
   return -1;
 }
 }  // namespace
-
-std::optional<double> parse_number(std::string_view value) {
-  value = trim_view(value);
-  if (value.empty()) return std::nullopt;
-  double d = 0;
-  auto res = std::from_chars(value.data(), value.data() + value.size(), d);
-  if (res.ec != std::errc() || res.ptr != value.data() + value.size() || !std::isfinite(d)) return std::nullopt;
-  return d;
-}
 
 void parse_text_into(std::string_view value, std::string& out) {
   value = trim_view(value);
@@ -347,15 +321,15 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
 
 std::optional<double> IniReader::number(std::string_view s, std::string_view k) {
   auto* v = find(s, k, 0, 0, 0);
-  return v ? parse_number(*v) : std::nullopt;
+  return v ? read_number(*v) : std::nullopt;
 }
 std::optional<double> IniReader::number(std::string_view s, std::string_view k, long i) {
   auto* v = find(s, k, i, 0, 1);
-  return v ? parse_number(*v) : std::nullopt;
+  return v ? read_number(*v) : std::nullopt;
 }
 std::optional<double> IniReader::number(std::string_view s, std::string_view k, long i, long j) {
   auto* v = find(s, k, i, j, 2);
-  return v ? parse_number(*v) : std::nullopt;
+  return v ? read_number(*v) : std::nullopt;
 }
 std::optional<std::string> IniReader::text(std::string_view s, std::string_view k) {
   auto* v = find(s, k, 0, 0, 0);
@@ -625,6 +599,10 @@ void Game::save_game_durable() { world().platform().storage->write(kSaveFile, sa
 void Game::load_text(const std::string& text) {
   IniReader r(text);
   for (const StatKey& k : kStatKeys) this->*k.field = r.number(kStats, k.key).value_or(k.fallback);
+  // A room is at level 1, 2 or 3 whatever the file says: the rooms draw
+  // and price by their level as a whole number.
+  for (double Game::*level : {&Game::recruitroomlevel, &Game::metagenlablevel, &Game::trainingroomlevel})
+    this->*level = std::clamp(this->*level, 1.0, 3.0);
   for (const BoostKey& k : kBoostKeys) {
     // A missing active flag is taken as 0: a boost without its flag is not
     // running (the other choice would cost a multiplier on the first tick).

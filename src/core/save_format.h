@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/number_text.h"
+
 namespace cw {
 
 inline constexpr const char* kSaveFile = "CapeworksSaveFile.ini";
@@ -34,9 +36,6 @@ inline constexpr size_t kRecruitList = 50;
 // included): the more heroes, the shorter.
 double replay_cap(size_t rows);
 
-// Appends the text number_text gives for `value`: the shortest text that
-// reads back the same double, "0" for both zeros.
-void append_number(std::string& out, double value);
 // Appends `text` in double quotes with the escapes quoted() uses.
 void append_quoted(std::string& out, std::string_view text);
 
@@ -108,7 +107,6 @@ class IniReader {
   char key_[160];
 };
 
-std::optional<double> parse_number(std::string_view value);
 std::string parse_text(std::string_view value);
 // parse_text into `out`, reusing its room.
 void parse_text_into(std::string_view value, std::string& out);

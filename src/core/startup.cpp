@@ -3,7 +3,7 @@
 #include <random>
 
 #include "core/game.h"
-#include "services/reminder.h"
+#include "core/subsystems.h"
 
 namespace cw {
 
@@ -20,8 +20,9 @@ void SplashScreen::create(World& w) {
 
 void SplashScreen::ensure_instances(World& w) {
   if (!w.controller()) w.spawn<Game>();
-  if (!w.first<PushNotification>()) w.spawn<PushNotification>();
-  if (w.controller() && w.first<PushNotification>()) instancecheck = 1;
+  auto* reminder = subsystems().ensure_reminder;
+  const bool reminded = !reminder || reminder(w);
+  if (w.controller() && reminded) instancecheck = 1;
 }
 
 void SplashScreen::timer(World& w, int) {
@@ -51,15 +52,16 @@ void Game::create(World& w) {
   world_ = &w;
   w.set_controller(this);
   // The catalogues, each built right after the fields it follows.
-  recruitgrid = recruit_stats_set();
-  herocombinationgrid = hero_combination_set();
-  materialgrid = material_stats_set();
-  herodialoguegrid = dialogue_set();
-  shopitemgrid = shop_menu_set();
+  const Subsystems& s = subsystems();
+  if (s.recruit_catalogue) recruitgrid = s.recruit_catalogue();
+  if (s.hero_catalogue) herocombinationgrid = s.hero_catalogue();
+  if (s.material_catalogue) materialgrid = s.material_catalogue();
+  if (s.dialogue_catalogue) herodialoguegrid = s.dialogue_catalogue();
+  if (s.shop_catalogue) shopitemgrid = s.shop_catalogue();
   Platform& p = w.platform();
   PlatformKind kind = p.life->platform();
-  if (kind == PlatformKind::Android || kind == PlatformKind::IOS) {
-    start_video_services();
+  if ((kind == PlatformKind::Android || kind == PlatformKind::IOS) && s.start_video_services) {
+    s.start_video_services(*this);
   }
   startup_save_check();
   arm(kTimerRecruitment, kFps);

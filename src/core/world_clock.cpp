@@ -1,13 +1,13 @@
-// The world clock: the Game's timers. Timer 0 counts recruitment searches,
-// timer 1 the lab's countdown, timer 2 is the world tick (heroes, boosts,
-// zone feed, video cooldown), timer 4 the autosave.
+// The world clock: the Game's timers. Timer 2 is the world tick (heroes,
+// boosts, zone feed, video cooldown), timer 4 the autosave, 5 the upgrade
+// overlay and 7 the resume after a pause; the subsystems run the others
+// (timer 0 the recruitment searches, 1 the lab's countdown, 3 the training,
+// 6 the shop's confirmation, 8 the share's sign-in polling).
 #include "core/world_clock.h"
 
 #include <algorithm>
 
-#include "creation/metagen_lab.h"
-#include "heroes/training_room.h"
-#include "ui/tutorial.h"
+#include "core/subsystems.h"
 
 namespace cw {
 
@@ -15,7 +15,7 @@ bool home_second(Game& g, HeroRecord& h) {
   const double health_limit = h.maxhealth * g.herohealth;
   const double energy_limit = h.maxenergy * g.heroenergy;
   // The very products the rest clamps to, so a rested hero passes exactly.
-  if (h.health == health_limit && h.energy == energy_limit && h.assignment != "Idle") {
+  if (h.health == health_limit && h.energy == energy_limit && h.assignment != kIdle) {
     h.status = h.assignment;
     h.deedcountdown = 60;
     const int zone = zone_index(h.assignment);
@@ -39,17 +39,15 @@ double boost_second(Boost& boost) {
 }
 
 void Game::hero_tick(bool offline) {
+  auto* deed = subsystems().deed;
   for (size_t i = 0; i < hero.size(); ++i) {
     HeroRecord& h = hero[i];
     if (h.empty()) continue;
-    if (h.status != "Idle") {
+    if (h.status != kIdle) {
       h.deedcountdown -= 1;
       if (h.deedcountdown <= 0) {
-        const std::string zone = h.status;  // the deed may send the hero home
-        if (offline)
-          offline_hero_deed_calculate(i, zone);
-        else
-          hero_deed_calculate(i, zone);
+        // The zone the deed began in: the deed may send the hero home.
+        if (deed) deed(*this, i, deed_zone(h.status), offline, false, nullptr);
         hero[i].deedcountdown = 60;
       }
     } else {
@@ -67,39 +65,11 @@ void Game::boost_countdown() {
 
 void Game::timer(World& w, int index) {
   switch (index) {
-    case kTimerRecruitment:
-      for (int tier = 0; tier < 3; ++tier) {
-        const size_t t = static_cast<size_t>(tier);
-        const auto& found = recruitfound[t];
-        if (recruitmenttimer[t][0] != 1 || !found[0].empty() || !found[1].empty() || !found[2].empty()) continue;
-        if (recruitmenttimer[t][1] > 0) {
-          recruitmenttimer[t][1] -= 1;
-        } else if (recruitmenttimer[t][1] == 0) {
-          recruit_calculate(tier);
-          // The tutorial waits for the first search: its next text shows.
-          if (tutorialcompleted == 0)
-            if (Tutorial* guide = w.first<Tutorial>()) guide->tutorialpause = 0;
-        }
-      }
-      arm(kTimerRecruitment, kFps);
-      break;
-    case kTimerModification:
-      if (heromodification.active == 1) {
-        if (heromodification.seconds > 0) {
-          heromodification.seconds -= 1;
-        } else if (heromodification.seconds == 0 && heromodification.computed == 0) {
-          heromodification.computed = 1;
-          // The outcome, with its sound, the music's return and discoveries.
-          modification_outcome(w);
-        }
-      }
-      arm(kTimerModification, kFps);
-      break;
     case kTimerWorld:
       if (!splash_showing()) {
         hero_tick(false);
         boost_countdown();
-        zone_feed_step();
+        if (auto* feed = subsystems().zone_feed) feed(*this);
         rewardadtimer = std::clamp(rewardadtimer - 1, 0.0, 1800.0);
       }
       arm(kTimerWorld, kFps);
@@ -108,12 +78,14 @@ void Game::timer(World& w, int index) {
       if (gamepaused == 0 && tutorialcompleted == 1) save_game();
       arm(kTimerAutosave, kFps);
       break;
-    case kTimerTraining: training_sequence_tick(w); break;
     case kTimerUpgrade: upgrade_overlay_tick(); break;
-    case kTimerShopConfirm: open_shop_confirm(); break;
     case kTimerResume: resume(); break;
-    case kTimerShare: share_poll(); break;
-    default: break;
+    default:
+      // The recruitment searches, the lab's countdown, the training, the
+      // shop's confirmation and the share belong to their subsystems.
+      if (index >= 0 && index < Object::kTimers)
+        if (auto* run = subsystems().timers[static_cast<size_t>(index)]) run(w);
+      break;
   }
 }
 

@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <array>
 
+#include "core/content_texts.h"
 #include "core/game.h"
+#include "core/subsystems.h"
+#include "creation/lab_figures.h"
 #include "creation/metagen_lab.h"
-#include "platform/content.h"
 #include "ui/registry.h"
+#include "ui/room_kit.h"
 #include "ui/tutorial.h"
 #include "ui/widgets.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 
@@ -22,28 +26,21 @@ constexpr Point kChamber{180, 300};
 constexpr Point kRenameButton{180, 446};
 constexpr Point kDoneButton{180, 494};
 
-// The twelve incremental discovery achievements of the Android store.
-constexpr std::array<const char*, 12> kAndroidDiscovery{
-    "CgkIcw1ab2dis0001A", "CgkIcw1ab2dis0002A", "CgkIcw1ab2dis0003A", "CgkIcw1ab2dis0004A",
-    "CgkIcw1ab2dis0005A", "CgkIcw1ab2dis0006A", "CgkIcw1ab2dis0007A", "CgkIcw1ab2dis0008A",
-    "CgkIcw1ab2dis0009A", "CgkIcw1ab2dis0010A", "CgkIcw1ab2dis0011A", "CgkIcw1ab2dis0012A",
-};
-// The iOS discovery achievements, one for every ten heroes discovered.
-constexpr std::array<const char*, 12> kIosDiscovery{
-    "Discover10Heroes", "Discover20Heroes", "Discover30Heroes",  "Discover40Heroes",
-    "Discover50Heroes", "Discover60Heroes", "Discover70Heroes",  "Discover80Heroes",
-    "Discover90Heroes", "Discover100Heroes", "Discover110Heroes", "Discover210Heroes",
-};
-
-void reset_pending_outcome(Game& g) {
-  g.heromodification = Modification{};
-  g.tempheroname.clear();
-  g.tempdefaultheroname.clear();
-  g.tempheroclass.clear();
-  g.tempheropastjob.clear();
-  g.tempherorank = g.tempherofans = g.tempherohealth = g.tempheroenergy = g.tempheropower = 0;
-  g.modifysuccess = 0;
+// The discovery achievements: twelve incremental ones on Android, one for
+// every ten heroes discovered on iOS. Their identifiers are release
+// settings.
+constexpr int kDiscoveryAchievements = 12;
+std::string discovery_id(const char* platform, int n) {
+  return required_text(release_settings(), std::string("achievement.") + platform + ".discovery." + std::to_string(n));
 }
+
+// Every identifier a discovery can post, checked at start.
+const ContentCheck kDiscoveryCheck("discovery achievements", [] {
+  for (int n = 1; n <= kDiscoveryAchievements; ++n) {
+    discovery_id("android", n);
+    discovery_id("ios", n * 10);
+  }
+});
 
 // Lives with the window: shows its buttons once the outcome is ready,
 // keeps the countdown running after a restart, and reads the rename
@@ -58,31 +55,29 @@ class OutcomeWatch : public Object {
     const bool ready = lab_state(g) == LabState::OutcomeReady;
     if (Object* d = w.get(done)) d->visible = ready;
     if (Object* r = w.get(rename)) r->visible = ready && g.modifysuccess == 1;
-    if (g.tempname.empty() || g.windowopened != "completedmodifymenu") return;
+    if (g.tempname.empty() || g.windowopened != win::completedmodifymenu) return;
     TextInputReply reply;
     while (!g.tempname.empty() && w.platform().text_input->take_reply(reply)) rename_reply(w, reply);
   }
+  // A name given after the window closed is not a name for the hero the
+  // next time it opens.
+  void destroyed(World& w) override { game(w).tempname.clear(); }
 };
 
 }  // namespace
-
-bool hero_name_taken(const Game& g, const std::string& name) {
-  return std::any_of(g.hero.begin(), g.hero.end(),
-                     [&](const HeroRecord& h) { return !h.empty() && h.name == name; });
-}
 
 void hero_discovered(World& w) {
   Achievements& a = *w.platform().achievements;
   if (!a.logged_in() || !a.available()) return;
   switch (w.platform().life->platform()) {
     case PlatformKind::Android:
-      for (const char* id : kAndroidDiscovery) a.increment(id, 1);
+      for (int n = 1; n <= kDiscoveryAchievements; ++n) a.increment(discovery_id("android", n), 1);
       break;
     case PlatformKind::IOS: {
       const auto& grid = game(w).herocombinationgrid;
       const auto found = std::count_if(grid.begin(), grid.end(), [](const HeroRecipe& r) { return r.discovered == 1; });
-      for (size_t i = 0; i < kIosDiscovery.size(); ++i)
-        if (found >= static_cast<long>((i + 1) * 10)) a.post(kIosDiscovery[i], 100);
+      for (int heroes = 10; heroes <= kDiscoveryAchievements * 10; heroes += 10)
+        if (found >= heroes) a.post(discovery_id("ios", heroes), 100);
       break;
     }
     case PlatformKind::Other: break;
@@ -91,55 +86,36 @@ void hero_discovered(World& w) {
 
 void after_modify_calculate(World& w, bool newly_discovered) {
   Game& g = game(w);
-  const bool made = g.tempheroname != "Modify Failed";
+  const bool made = g.tempheroname != kModifyFailed;
   const bool first = w.random().integer(0, 1) == 0;
   if (made) g.sound(first ? "snd_modify_success_1" : "snd_modify_success_2");
   else g.sound(first ? "snd_modify_fail_1" : "snd_modify_fail_2");
-  if (g.musictoggle == 1) {
-    Audio& a = *w.platform().audio;
-    a.fade_volume(g.bgm, 1, 8);
-    a.fade_volume(g.ambience, 1, 8);
-  }
+  fade_music(w, 1, 8);
   if (newly_discovered) hero_discovered(w);
 }
 
-void modification_outcome(World& w) {
-  Game& g = game(w);
-  auto discovered = [&] {
-    return std::count_if(g.herocombinationgrid.begin(), g.herocombinationgrid.end(),
-                         [](const HeroRecipe& r) { return r.discovered == 1; });
-  };
-  const auto before = discovered();
-  g.modify_calculate();
-  after_modify_calculate(w, discovered() > before);
-}
+void modification_outcome(World& w) { after_modify_calculate(w, complete_modification(game(w)).discovered); }
 
 void rename_reply(World& w, const TextInputReply& reply) {
   Game& g = game(w);
-  if (g.windowopened != "completedmodifymenu" || g.tempname.empty() || reply.request != g.tempname) return;
+  if (g.windowopened != win::completedmodifymenu || g.tempname.empty() || reply.request != g.tempname) return;
   g.tempname.clear();
   if (!reply.confirmed) return;
   TextInput& input = *w.platform().text_input;
-  if (utf8_length(reply.text) > 12) {
-    g.tempname = input.open(kRenameTooLong, "");
-    return;
+  switch (rename_hero(g, reply.text)) {
+    case Rename::TooLong: g.tempname = input.open(kRenameTooLong, ""); break;
+    case Rename::Taken: g.tempname = input.open(kRenameTaken, ""); break;
+    case Rename::Empty:
+    case Rename::Renamed: break;
   }
-  if (reply.text.empty()) return;
-  if (hero_name_taken(g, reply.text)) {
-    g.tempname = input.open(kRenameTaken, "");
-    return;
-  }
-  g.tempheroname = reply.text;
 }
 
-void collect_modification(World& w) {
+void lab_done(World& w) {
   Game& g = game(w);
-  if (g.modifysuccess == 1 && hero_name_taken(g, g.tempheroname)) {
+  if (collect_modification(g) == Collect::NameTaken) {
     g.tempname = w.platform().text_input->open(kRenameTaken, "");
     return;
   }
-  if (g.modifysuccess == 1) g.add_pending_hero();
-  reset_pending_outcome(g);
   close_windows(w);
   if (g.tutorialcompleted == 0)
     if (Tutorial* t = w.first<Tutorial>()) t->resume_in_a_second();
@@ -149,7 +125,7 @@ void completed_modify_menu_spawn(World& w, MenuWindow& menu) {
   Game& g = game(w);
   OutcomeWatch* watch = w.spawn<OutcomeWatch>();
   menu.add(watch);
-  if (g.tempheroname != "Modify Failed") {
+  if (g.tempheroname != kModifyFailed) {
     Button* r = make_button(w, "room", kLabRename, "button_long_green", kRenameButton.x, kRenameButton.y, "Rename", 0.7);
     watch->rename = r->id();
     menu.add(r);
@@ -164,28 +140,36 @@ void completed_modify_menu_spawn(World& w, MenuWindow& menu) {
 void draw_completed_modify_menu(World& w) {
   Game& g = game(w);
   Canvas& c = w.canvas();
-  const int level = std::clamp(static_cast<int>(g.metagenlablevel), 1, 3);
-  const int closed = (level - 1) * 2;
+  const int closed = (lab_level(g) - 1) * 2;
   draw_heading(w, g.tempheroname);
   PictureDraw chamber;
   if (lab_state(g) != LabState::OutcomeReady) {
     chamber.frame = closed;
     c.picture(picture_id(w, "chamber"), kChamber.x, kChamber.y, chamber);
+    draw_countdown_window_figures(w);
     return;
   }
-  PictureDraw wheel;
-  wheel.angle = static_cast<double>(w.frame_number() % 360);
-  c.picture(picture_id(w, "light_wheel"), kChamber.x, kChamber.y, wheel);
-  chamber.frame = closed + 1;
-  c.picture(picture_id(w, "chamber"), kChamber.x, kChamber.y, chamber);
   const int row = recipe_row(g.herocombinationgrid, g.tempdefaultheroname);
   if (g.modifysuccess == 1 && row >= 0) {
+    // A new hero: the wheel of light turns behind the opened chamber.
+    PictureDraw wheel;
+    wheel.angle = static_cast<double>(w.frame_number() % 360);
+    c.picture(picture_id(w, "light_wheel"), kChamber.x, kChamber.y, wheel);
+    chamber.frame = closed + 1;
+    c.picture(picture_id(w, "chamber"), kChamber.x, kChamber.y, chamber);
     PictureDraw hero;
     hero.frame = row;
     c.picture(picture_id(w, "hero_portraits"), kChamber.x, kChamber.y, hero);
-  } else {
-    c.picture(picture_id(w, "modify_failed"), kChamber.x, kChamber.y, PictureDraw{});
+    return;
   }
+  // A failure has no celebration: the chamber stands cracked and grey, and
+  // smoke drifts slowly out of it (a new puff every third of a second).
+  PictureDraw burnt;
+  burnt.frame = lab_level(g) - 1;
+  c.picture(picture_id(w, "chamber_failed"), kChamber.x, kChamber.y, burnt);
+  PictureDraw smoke;
+  smoke.frame = static_cast<int>((w.frame_number() / 20) % 3);
+  c.picture(picture_id(w, "modify_failed"), kChamber.x, kChamber.y, smoke);
 }
 
 namespace {
@@ -193,7 +177,20 @@ Registrar window_registrar([](Registry& r) {
   WindowKind k;
   k.spawn = completed_modify_menu_spawn;
   k.draw = draw_completed_modify_menu;
-  r.window("completedmodifymenu", k);
+  r.window(win::completedmodifymenu, k);
+});
+
+// Timer 1: the lab's countdown, then the outcome with its sound, the
+// music's return and the discoveries; a restored countdown goes on
+// wherever the player is.
+const SubsystemRegistrar countdown_registrar([](Subsystems& s) {
+  s.timers[kTimerModification] = [](World& w) {
+    Game& g = game(w);
+    ModifyOutcome outcome;
+    if (modification_second(g, outcome)) after_modify_calculate(w, outcome.discovered);
+    g.arm(kTimerModification, kFps);
+  };
+  s.lab_countdown = resume_countdown;
 });
 }  // namespace
 

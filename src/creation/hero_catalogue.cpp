@@ -3,7 +3,8 @@
 // a tier 3 primary and two secondaries, 120-123 are the secret heroes made
 // from a super code. The row is also the frame of the hero's picture.
 #include "core/catalogues.h"
-#include "creation/content_texts.h"
+#include "core/content_texts.h"
+#include "core/subsystems.h"
 
 namespace cw {
 
@@ -16,7 +17,7 @@ struct Recipe {
   const char* third;
 };
 
-constexpr const char* na = "na";
+constexpr const char* na = kNoMaterial;
 
 constexpr Recipe kRecipes[] = {
     // 0-39: tier 1
@@ -124,6 +125,8 @@ const HeroTexts& hero_texts() {
   return texts;
 }
 
+const ContentCheck kHeroTextsCheck("hero catalogue", [] { hero_texts(); });
+
 }  // namespace
 
 std::vector<HeroRecipe> hero_combination_set() {
@@ -137,10 +140,8 @@ std::vector<HeroRecipe> hero_combination_set() {
   return grid;
 }
 
-int recipe_row(const std::vector<HeroRecipe>& grid, const std::string& name) {
-  for (size_t i = 0; i < grid.size(); ++i)
-    if (grid[i].name == name) return static_cast<int>(i);
-  return -1;
-}
+namespace {
+const SubsystemRegistrar registrar([](Subsystems& s) { s.hero_catalogue = hero_combination_set; });
+}  // namespace
 
 }  // namespace cw

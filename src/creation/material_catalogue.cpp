@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "core/catalogues.h"
-#include "creation/content_texts.h"
+#include "core/content_texts.h"
+#include "core/subsystems.h"
 
 namespace cw {
 
@@ -84,6 +85,8 @@ const std::vector<std::string>& material_descriptions() {
   return texts;
 }
 
+const ContentCheck kMaterialTextsCheck("material catalogue", [] { material_descriptions(); });
+
 }  // namespace
 
 std::vector<Material> material_stats_set() {
@@ -101,10 +104,8 @@ std::vector<Material> material_stats_set() {
   return grid;
 }
 
-int material_row(const std::vector<Material>& grid, const std::string& name) {
-  for (size_t i = 0; i < grid.size(); ++i)
-    if (grid[i].name == name) return static_cast<int>(i);
-  return -1;
-}
+namespace {
+const SubsystemRegistrar registrar([](Subsystems& s) { s.material_catalogue = material_stats_set; });
+}  // namespace
 
 }  // namespace cw

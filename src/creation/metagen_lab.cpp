@@ -1,32 +1,25 @@
 // The Metagen Lab screen: the chambers, the modify window, the choose lists
-// and the upgrade window. Materials in the tubes are already out of the
-// stock; every way out of a tube puts them back, except a modification
-// that starts, which consumes them.
+// and the upgrade window; the rules they follow are in lab_logic.cpp.
 #include "creation/metagen_lab.h"
-
-#include "ui/room_upgrade.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/game.h"
-#include "ui/layout.h"
-#include "creation/recruitment_room.h"
-#include "platform/journal.h"
+#include "creation/lab_figures.h"
 #include "ui/deco.h"
+#include "ui/layout.h"
 #include "ui/registry.h"
+#include "ui/room_kit.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 
 namespace {
 
-size_t idx(double v) { return static_cast<size_t>(v); }
-int lab_level(const Game& g) { return std::clamp(static_cast<int>(g.metagenlablevel), 1, 3); }
-
 // Slots of the screen's own buttons.
-constexpr int kUpgradeSlot = 9;
 constexpr int kChamberSlot = 10;  // 10 to 12
 
 // The screen.
@@ -38,7 +31,6 @@ constexpr Point kChamberPlaces[3][3] = {
 constexpr Point kScientists[2] = {{118, 452}, {250, 452}};
 constexpr Point kMachines[2] = {{36, 440}, {324, 440}};
 constexpr double kMarkerRise = 100;
-constexpr Point kUpgradePlace{326, 112};
 
 // The modify window: the panel fills the window below its heading strip;
 // the recruit slot and the tube sockets sit where the panel has them, and
@@ -54,7 +46,9 @@ constexpr Point kModifyButton{245, 478};
 constexpr double kRowHeight = 50;
 constexpr Point kEmptyListText{180, 300};
 
-Button* slot_button(World& w, Game& g, int slot) { return w.get_as<Button>(g.uibutton[idx(slot)]); }
+Button* chamber_button(World& w, int chamber) {
+  return screen_button(w, kChamberSlot + chamber, kLabChamber + chamber);
+}
 
 // The recruit slot and the tubes draw what they hold over their picture.
 class LabSlot : public Button {
@@ -77,7 +71,7 @@ class LabSlot : public Button {
     }
     const std::string& name = g.materialchoosen[idx(tube)];
     const int m = material_row(g.materialgrid, name);
-    if (name == "na" || m < 0) {
+    if (name == kNoMaterial || m < 0) {
       draw_text(w, x, y, "Choose#Material", HAlign::Center, VAlign::Middle, kWhite, 0.6);
       return;
     }
@@ -110,20 +104,20 @@ class CountdownWatch : public Object {
     const int closed = (lab_level(g) - 1) * 2;
     const bool counting = lab_state(g) == LabState::CountingDown;
     for (int c = 0; c < 3; ++c)
-      if (Button* b = slot_button(w, g, kChamberSlot + c)) b->frame = counting ? closed : closed + 1;
+      if (Button* b = chamber_button(w, c)) b->frame = counting ? closed : closed + 1;
   }
 };
 
 void draw_markers(World& w) {
-  Game& g = game(w);
   const PictureId marker = picture_id(w, "marker_tap");
   for (int c = 0; c < 3; ++c) {
-    Button* b = slot_button(w, g, kChamberSlot + c);
+    Button* b = chamber_button(w, c);
     if (!b) continue;
     PictureDraw how;
     how.frame = static_cast<int>(w.frame_number() / 8 % 4);
     w.canvas().picture(marker, b->x, b->y - kMarkerRise, how);
   }
+  draw_chamber_countdowns(w);
 }
 
 void draw_modify_menu(World& w) {
@@ -136,15 +130,12 @@ void draw_modify_menu(World& w) {
     return;
   }
   const double price = modify_price(g);
-  const std::string text = shown_number(price);
-  const double left = kPrice.x - (24 + 6 + w.canvas().text_width(text, 1)) / 2;
-  w.canvas().picture(picture_id(w, "icon_herobucks"), left + 12, kPrice.y, PictureDraw{});
-  draw_text(w, left + 30, kPrice.y, text, HAlign::Left, VAlign::Middle, g.herobucks < price ? kRed : kWhite);
+  draw_amount(w, "icon_herobucks", kPrice.x, kPrice.y, price, g.herobucks < price ? kRed : kWhite);
 }
 
 void draw_component_menu(World& w) {
   if (w.first<Scroller>()) return;
-  const bool recruits = game(w).windowopened == "chooserecruitmenu";
+  const bool recruits = game(w).windowopened == win::chooserecruitmenu;
   draw_text(w, kEmptyListText.x, kEmptyListText.y, recruits ? "No Recruits#Available" : "No Materials#Available",
             HAlign::Center, VAlign::Middle, kWhite, 1.1);
 }
@@ -186,20 +177,17 @@ void draw_material_row(World& w, ScrollRow& row, double x, double y) {
   if (*tier) draw_text(w, x + 150, y + 12, tier, HAlign::Right, VAlign::Middle, kWhite, 0.6);
 }
 
-void choose_recruit(World& w, ScrollRow&) {
+void recruit_row_tapped(World& w, ScrollRow&) {
   Game& g = game(w);
-  const size_t cell = idx(g.buttonnumber) + 1;
-  if (cell >= g.selectedrecruit.size() || g.selectedrecruit[cell].empty()) return;
-  g.recruitchoosen = g.selectedrecruit[cell];
-  open_window(w, "modifymenu");
+  if (choose_recruit(g, idx(g.buttonnumber) + 1)) open_window(w, win::modifymenu);
 }
 
-void choose_material(World& w, ScrollRow&) {
+void material_row_tapped(World& w, ScrollRow&) {
   Game& g = game(w);
   const int m = static_cast<int>(g.buttonnumber);
   if (m < 0 || m >= static_cast<int>(g.materialgrid.size()) || g.materialgrid[idx(m)].amount <= 0) return;
   fill_tube(g, static_cast<int>(g.materialselect), m);
-  open_window(w, "modifymenu");
+  open_window(w, win::modifymenu);
 }
 
 void upgrade_lab(World& w, Game& g) { upgrade_room(w, g.metagenlablevel, metagen_buttons_spawn); }
@@ -209,8 +197,8 @@ void chamber_tapped(World& w, Game& g) {
   g.recruitchoosen = "";
   give_selection_back(g);
   switch (lab_state(g)) {
-    case LabState::Free: open_window(w, "modifymenu"); break;
-    case LabState::OutcomeReady: open_window(w, "completedmodifymenu"); break;
+    case LabState::Free: open_window(w, win::modifymenu); break;
+    case LabState::OutcomeReady: open_window(w, win::completedmodifymenu); break;
     case LabState::CountingDown: break;
   }
 }
@@ -218,97 +206,28 @@ void chamber_tapped(World& w, Game& g) {
 void tube_tapped(World& w, Game& g, int tube) {
   if (tube >= lab_level(g)) return;
   g.sound("snd_select_material");
-  if (g.materialchoosen[idx(tube)] == "na") {
+  if (g.materialchoosen[idx(tube)] == kNoMaterial) {
     g.materialselect = tube;
-    open_window(w, "choosematerialmenu");
+    open_window(w, win::choosematerialmenu);
   } else {
     empty_tube(g, tube);
   }
 }
 
-}  // namespace
+// "Modify": the chamber closes on the selection and its window follows the
+// countdown, with the music hushed until the outcome.
+void modify_tapped(World& w, Game& g) {
+  if (start_modification(g) != ModifyStart::Started) return;
+  close_windows(w);
+  open_window(w, win::completedmodifymenu);
+  g.sound("snd_metagen_chamber_open");
+  set_music_volume(w, kHushedMusicVolume);
+}
 
-// ------------------------------------------------------------ the rules
+}  // namespace
 
 Point chamber_place(int level, int chamber) {
   return kChamberPlaces[idx(std::clamp(level, 1, 3) - 1)][idx(std::clamp(chamber, 0, 2))];
-}
-
-LabState lab_state(const Game& g) {
-  const Modification& m = g.heromodification;
-  if (m.active != 1) return LabState::Free;
-  return m.computed == 1 ? LabState::OutcomeReady : LabState::CountingDown;
-}
-
-int filled_tubes(const Game& g) {
-  return static_cast<int>(std::count_if(g.materialchoosen.begin(), g.materialchoosen.end(),
-                                        [](const std::string& t) { return t != "na"; }));
-}
-
-double modify_price(const Game& g) {
-  const int n = filled_tubes(g);
-  return n == 0 ? 0 : g.modifycost[idx(n - 1)];
-}
-
-void fill_tube(Game& g, int tube, int row) {
-  if (tube < 0 || tube > 2 || row < 0 || row >= static_cast<int>(g.materialgrid.size())) return;
-  Material& m = g.materialgrid[idx(row)];
-  if (m.amount <= 0) return;
-  empty_tube(g, tube);
-  m.amount -= 1;
-  g.materialchoosen[idx(tube)] = m.name;
-  g.materialcounter += 1;
-}
-
-void empty_tube(Game& g, int tube) {
-  if (tube < 0 || tube > 2) return;
-  std::string& t = g.materialchoosen[idx(tube)];
-  if (t == "na") return;
-  // Given back without the holding cap: it was held before it went in.
-  const int m = material_row(g.materialgrid, t);
-  if (m >= 0) g.materialgrid[idx(m)].amount += 1;
-  t = "na";
-  g.materialcounter = std::max(0.0, g.materialcounter - 1);
-}
-
-void give_selection_back(Game& g) {
-  for (int tube = 0; tube < 3; ++tube) empty_tube(g, tube);
-  g.materialcounter = 0;
-}
-
-bool start_modification(World& w) {
-  Game& g = game(w);
-  if (lab_state(g) != LabState::Free) return false;
-  if (g.recruitchoosen.empty() || static_cast<double>(g.hero.size()) >= g.herolimit) return false;
-  if (filled_tubes(g) == 0) return false;
-  const double price = modify_price(g);
-  if (g.herobucks < price) return false;
-  g.use_hero_bucks(price);
-  Modification& m = g.heromodification;
-  m.recruit = g.recruitchoosen;
-  m.materials = g.materialchoosen;
-  m.active = 1;
-  m.seconds = 3;
-  m.computed = 0;
-  g.materialchoosen = {"na", "na", "na"};
-  g.materialcounter = 0;
-  auto it = std::find(g.selectedrecruit.begin(), g.selectedrecruit.end(), m.recruit);
-  if (it != g.selectedrecruit.end()) *it = "";
-  g.recruit_update();
-  close_windows(w);
-  open_window(w, "completedmodifymenu");
-  g.sound("snd_metagen_chamber_open");
-  if (g.musictoggle == 1) {
-    Audio& a = *w.platform().audio;
-    a.set_volume(g.bgm, 0.3);
-    a.set_volume(g.ambience, 0.3);
-  }
-  g.arm(kTimerModification, kFps);
-  return true;
-}
-
-void resume_countdown(Game& g) {
-  if (lab_state(g) == LabState::CountingDown && !g.armed(kTimerModification)) g.arm(kTimerModification, kFps);
 }
 
 // ------------------------------------------------------------ the screen
@@ -316,27 +235,11 @@ void resume_countdown(Game& g) {
 void metagen_buttons_spawn(World& w) {
   Game& g = game(w);
   const int level = lab_level(g);
-  Button* up = slot_button(w, g, kUpgradeSlot);
-  if (level < 3) {
-    if (!up) {
-      up = make_button(w, "room", kLabUpgradeButton, "button_upgrade_small", kUpgradePlace.x, kUpgradePlace.y);
-      up->layer = kLayerFigures;  // beneath the windows
-      set_screen_button(g, kUpgradeSlot, up);
-    }
-  } else {
-    if (up) w.destroy(up);
-    set_screen_button(g, kUpgradeSlot, nullptr);
-  }
+  place_upgrade_button(w, level);
   for (int c = 0; c < 3; ++c) {
-    Button* b = slot_button(w, g, kChamberSlot + c);
-    if (!b) {
-      b = make_button(w, "room", kLabChamber + c, "chamber", 0, 0);
-      b->layer = kLayerFigures;  // beneath the windows
-      set_screen_button(g, kChamberSlot + c, b);
-    }
+    // Beneath the windows.
     const Point at = chamber_place(level, c);
-    b->x = at.x;
-    b->y = at.y;
+    Button* b = place_screen_button(w, kChamberSlot + c, kLabChamber + c, "chamber", at.x, at.y, true, kLayerFigures);
     b->frame = (level - 1) * 2 + 1;
   }
   if (w.count<Deco>() == 0) {
@@ -369,12 +272,12 @@ void metagen_button_function(World& w, int fn) {
     case kLabClose:
       if (key.empty()) break;
       g.sound(snd::close);
-      if (key == "modifymenu") {
+      if (key == win::modifymenu) {
         give_selection_back(g);
         close_windows(w);
-      } else if (key == "chooserecruitmenu" || key == "choosematerialmenu") {
+      } else if (key == win::chooserecruitmenu || key == win::choosematerialmenu) {
         close_windows(w);
-        open_window(w, "modifymenu");
+        open_window(w, win::modifymenu);
       } else {
         close_windows(w);
       }
@@ -382,7 +285,7 @@ void metagen_button_function(World& w, int fn) {
     case kLabUpgradeButton:
       if (g.tutorialcompleted != 1 || !key.empty()) break;
       g.sound(snd::select);
-      open_window(w, "metagenupgrade");
+      open_window(w, win::metagenupgrade);
       break;
     case kLabChamber:
     case kLabChamber + 1:
@@ -390,32 +293,32 @@ void metagen_button_function(World& w, int fn) {
       if (key.empty()) chamber_tapped(w, g);
       break;
     case kLabUpgrade:
-      if (key == "metagenupgrade") upgrade_lab(w, g);
+      if (key == win::metagenupgrade) upgrade_lab(w, g);
       break;
     case kLabModify:
-      if (key != "modifymenu") break;
+      if (key != win::modifymenu) break;
       g.sound(snd::proceed);
-      start_modification(w);
+      modify_tapped(w, g);
       break;
     case kLabRecruitSlot:
-      if (key != "modifymenu") break;
+      if (key != win::modifymenu) break;
       g.sound("snd_select_hero_recruit");
-      open_window(w, "chooserecruitmenu");
+      open_window(w, win::chooserecruitmenu);
       break;
     case kLabTube:
     case kLabTube + 1:
     case kLabTube + 2:
-      if (key == "modifymenu") tube_tapped(w, g, fn - kLabTube);
+      if (key == win::modifymenu) tube_tapped(w, g, fn - kLabTube);
       break;
     case kLabRename:
-      if (key != "completedmodifymenu" || lab_state(g) != LabState::OutcomeReady || g.modifysuccess != 1) break;
+      if (key != win::completedmodifymenu || lab_state(g) != LabState::OutcomeReady || g.modifysuccess != 1) break;
       g.sound(snd::select);
       g.tempname = w.platform().text_input->open(kRenameTitle, "");
       break;
     case kLabDone:
-      if (key != "completedmodifymenu" || lab_state(g) != LabState::OutcomeReady) break;
+      if (key != win::completedmodifymenu || lab_state(g) != LabState::OutcomeReady) break;
       g.sound(snd::proceed);
-      collect_modification(w);
+      lab_done(w);
       break;
     default: break;
   }
@@ -437,7 +340,7 @@ void component_menu_spawn(World& w, MenuWindow& menu) {
   Scroller* s = make_scroller(w);
   s->position = 150;
   int rows = 0;
-  if (g.windowopened == "chooserecruitmenu") {
+  if (g.windowopened == win::chooserecruitmenu) {
     // A hole keeps its place, so the rows keep the list's order and gaps.
     for (size_t cell = 1; cell < g.selectedrecruit.size(); ++cell) {
       if (g.selectedrecruit[cell].empty()) continue;
@@ -456,8 +359,6 @@ void component_menu_spawn(World& w, MenuWindow& menu) {
   if (rows == 0) w.destroy(s);
 }
 
-void metagen_upgrade_spawn(World& w, MenuWindow& menu) { recruitment_upgrade_spawn(w, menu); }
-
 namespace {
 Registrar screen_registrar([](Registry& r) {
   ScreenKind s;
@@ -467,29 +368,40 @@ Registrar screen_registrar([](Registry& r) {
   s.room = metagen_button_function;
   s.draw = draw_markers;
   r.screen(metagen_lab, s);
+  r.name_buttons("room", metagen_lab,
+                 {{kLabClose, "lab.close"},
+                  {kLabUpgradeButton, "lab.upgrade-button"},
+                  {kLabChamber, "lab.chamber-1"},
+                  {kLabChamber + 1, "lab.chamber-2"},
+                  {kLabChamber + 2, "lab.chamber-3"},
+                  {kLabUpgrade, "lab.upgrade"},
+                  {kLabModify, "lab.modify"},
+                  {kLabRecruitSlot, "lab.recruit-slot"},
+                  {kLabTube, "lab.tube-1"},
+                  {kLabTube + 1, "lab.tube-2"},
+                  {kLabTube + 2, "lab.tube-3"},
+                  {kLabRename, "lab.rename"},
+                  {kLabDone, "lab.done"}});
 
   WindowKind modify;
   modify.spawn = modify_menu_spawn;
   modify.draw = draw_modify_menu;
-  r.window("modifymenu", modify);
+  r.window(win::modifymenu, modify);
 
   WindowKind recruits;
   recruits.spawn = component_menu_spawn;
   recruits.draw = draw_component_menu;
   recruits.row = draw_recruit_row;
-  r.window("chooserecruitmenu", recruits);
+  r.window(win::chooserecruitmenu, recruits);
 
   WindowKind materials = recruits;
   materials.row = draw_material_row;
-  r.window("choosematerialmenu", materials);
+  r.window(win::choosematerialmenu, materials);
 
-  WindowKind upgrade;
-  upgrade.spawn = metagen_upgrade_spawn;
-  upgrade.draw = [](World& w) { draw_upgrade_offer(w, "Metagen Lab", game(w).metagenlablevel); };
-  r.window("metagenupgrade", upgrade);
+  r.window(win::metagenupgrade, upgrade_window("Metagen Lab", &Game::metagenlablevel));
 
-  r.row("recruit", RowKind{choose_recruit});
-  r.row("material", RowKind{choose_material});
+  r.row("recruit", RowKind{recruit_row_tapped});
+  r.row("material", RowKind{material_row_tapped});
 });
 }  // namespace
 

@@ -5,12 +5,13 @@
 #include <array>
 
 #include "core/game.h"
+#include "creation/lab_logic.h"
 
 namespace cw {
 
 void Game::modify_calculate() {
   const std::array<std::string, 3>& tubes = heromodification.materials;
-  tempheroname = "Modify Failed";
+  tempheroname = kModifyFailed;
   int match = -1;
   for (size_t row = 0; row < herocombinationgrid.size() && match < 0; ++row) {
     const HeroRecipe& recipe = herocombinationgrid[row];
@@ -31,7 +32,7 @@ void Game::modify_calculate() {
 
   double health = 0, energy = 0, power = 0, fans = 0;
   for (const std::string& tube : tubes) {
-    const int m = material_row(materialgrid, tube);  // "na" names no row
+    const int m = material_row(materialgrid, tube);  // kNoMaterial names no row
     if (m < 0) continue;
     const Material& mat = materialgrid[static_cast<size_t>(m)];
     health += mat.health;
@@ -56,11 +57,8 @@ void Game::modify_calculate() {
   tempheropower = power;
   tempheropastjob = heromodification.recruit;
   modifysuccess = 1;
-  if (recipe.discovered == 0) {
-    recipe.discovered = 1;
-    // The discovery achievements are reported here (sharing and
-    // achievements); the success/failure sounds and the music fade follow.
-  }
+  // A first make discovers the hero; the lab reports the discovery.
+  if (recipe.discovered == 0) recipe.discovered = 1;
 }
 
 }  // namespace cw

@@ -2,6 +2,7 @@
 // 3-5 by the second, 6-9 by the third; "Secret" has an empty range and is
 // only ever the recruit of a secret hero.
 #include "core/catalogues.h"
+#include "core/subsystems.h"
 
 namespace cw {
 
@@ -22,10 +23,8 @@ std::vector<RecruitKind> recruit_stats_set() {
   };
 }
 
-int recruit_row(const std::vector<RecruitKind>& grid, const std::string& name) {
-  for (size_t i = 0; i < grid.size(); ++i)
-    if (grid[i].name == name) return static_cast<int>(i);
-  return -1;
-}
+namespace {
+const SubsystemRegistrar registrar([](Subsystems& s) { s.recruit_catalogue = recruit_stats_set; });
+}  // namespace
 
 }  // namespace cw

@@ -1,10 +1,11 @@
-// The Recruitment Room: recruiters who search for applicants, the hire
-// window, and the room upgrade window whose buttons every upgradable room
-// shares.
+// The Recruitment Room's screen: recruiters who search for applicants, the
+// search pop-up, the hire window and the room's upgrade window. The rules
+// are in creation/recruitment_logic.h.
 #pragma once
 
 #include <string>
 
+#include "creation/recruitment_logic.h"
 #include "platform/runtime.h"
 #include "ui/layout.h"
 
@@ -13,10 +14,19 @@ namespace cw {
 class Game;
 class MenuWindow;
 
-// The state of one recruiter's search, read from its timer pair and its
-// found names.
-enum class TierState { Idle, Searching, Ready };
-TierState tier_state(const Game& g, int tier);
+// The room's "room" functions.
+enum RecruitmentFunction : int {
+  kRecruitmentClose = 8,
+  kRecruitmentUpgradeButton = 9,
+  kRecruiter = 10,  // 10, 11, 12: tiers 0, 1, 2
+  kRecruitmentUpgrade = 13,
+  kRecruitPrevious = 14,
+  kRecruitNext = 15,
+  kRecruit = 16,
+  kRecruitReroll = 17,
+  kRecruitSearch = 18,
+  kRecruitReturn = 19,
+};
 
 // Where the room's controls stand at a room level (1 to 3).
 Point recruiter_place(int level, int tier);
@@ -28,13 +38,5 @@ void recruitment_buttons_spawn(World& w);
 void recruitment_button_function(World& w, int fn);
 // The hire window's buttons: close, the arrows, "Recruit" and "Reroll".
 void recruited_menu_spawn(World& w, MenuWindow& menu);
-
-// The upgrade window's buttons, shared by the rooms that can be upgraded:
-// close (room function 8) and a wide green "Upgrade" (room function 13).
-void recruitment_upgrade_spawn(World& w, MenuWindow& menu);
-// The upgrade window's text for a room at a level: "Upgrade Room?##" and
-// the room's name, a Heroic Crystals sign and the cost, red when the
-// crystals held fall short.
-void draw_upgrade_offer(World& w, const std::string& room_name, double level);
 
 }  // namespace cw

@@ -4,26 +4,23 @@
 #include <algorithm>
 #include <array>
 
+#include "core/content_texts.h"
 #include "core/game.h"
-#include "creation/metagen_lab.h"
-#include "platform/content.h"
+#include "creation/lab_logic.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
+#include "ui/room_kit.h"
 #include "ui/widgets.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 
 namespace {
 
-// The secret heroes are the last four rows of the hero catalogue.
-constexpr int kFirstSecretRow = 120;
-constexpr int kSecretRows = 4;
-
-// The unlock achievements of each secret hero, in row order.
+// The unlock achievements of each secret hero, in row order; the Android
+// ones are release settings ("achievement.android.secret.<row>").
 constexpr std::array<const char*, kSecretRows> kIosUnlocked{
     "UnlockedNeinGaag", "UnlockedHashtagger", "UnlockedFacefriender", "UnlockedSnuSnu"};
-constexpr std::array<const char*, kSecretRows> kAndroidUnlocked{
-    "CgkIcw1ab2sec0001A", "CgkIcw1ab2sec0002A", "CgkIcw1ab2sec0003A", "CgkIcw1ab2sec0004A"};
 
 // Places inside the small frame (x 30 to 330, y 190 to 450; its band is
 // y 196 to 236).
@@ -34,8 +31,6 @@ constexpr double kFieldScale = 0.72;  // of the thin list row: 238 x 36
 constexpr Point kOk{180, 390};
 constexpr double kBusyTextY = 320;
 
-bool lab_free(const Game& g) { return g.heromodification.active == 0; }
-
 // Lives with the window: hides the entry and "OK" while the lab is busy,
 // shows the typed code in the field, and reads the dialog's replies.
 class CodeWatch : public Object {
@@ -44,13 +39,13 @@ class CodeWatch : public Object {
 
   void step(World& w) override {
     Game& g = game(w);
-    const bool free = lab_free(g);
+    const bool free = lab_takes_codes(g);
     if (Button* f = w.get_as<Button>(field)) {
       f->visible = free;
       f->buttontext = g.tempsupercode;
     }
     if (Object* o = w.get(ok)) o->visible = free;
-    if (g.tempcode.empty() || g.windowopened != "supercode") return;
+    if (g.tempcode.empty() || g.windowopened != win::supercode) return;
     TextInputReply reply;
     while (!g.tempcode.empty() && w.platform().text_input->take_reply(reply)) super_code_reply(w, reply);
   }
@@ -59,74 +54,52 @@ class CodeWatch : public Object {
   void destroyed(World& w) override { game(w).tempcode.clear(); }
 };
 
+// The Android identifiers of the secret heroes' achievements, checked at start.
+const ContentCheck kSecretAchievementsCheck("secret achievements", [] {
+  for (int row = kFirstSecretRow; row < kFirstSecretRow + kSecretRows; ++row)
+    required_text(release_settings(), "achievement.android.secret." + std::to_string(row));
+});
+
 void secret_hero_unlocked(World& w, int row) {
   Achievements& a = *w.platform().achievements;
   if (!a.available()) return;
   const size_t i = static_cast<size_t>(row - kFirstSecretRow);
   switch (w.platform().life->platform()) {
     case PlatformKind::IOS: a.post(kIosUnlocked[i], 100); break;
-    case PlatformKind::Android: a.post(kAndroidUnlocked[i], 100); break;
+    case PlatformKind::Android:
+      a.post(required_text(release_settings(), "achievement.android.secret." + std::to_string(row)), 100);
+      break;
     case PlatformKind::Other: break;
   }
 }
 
 }  // namespace
 
-int secret_hero_row(const Game& g, const std::string& code) {
-  const int end = std::min(kFirstSecretRow + kSecretRows, static_cast<int>(g.herocombinationgrid.size()));
-  for (int row = kFirstSecretRow; row < end; ++row)
-    if (g.herocombinationgrid[static_cast<size_t>(row)].component1 == code) return row;
-  return -1;
-}
-
 void enter_super_code(World& w) {
   Game& g = game(w);
-  if (g.windowopened != "supercode" || !lab_free(g)) return;
+  if (g.windowopened != win::supercode || !lab_takes_codes(g)) return;
   g.sound(snd::select);
   g.tempcode = w.platform().text_input->open(kSuperCodeTitle, "");
 }
 
 void super_code_reply(World& w, const TextInputReply& reply) {
   Game& g = game(w);
-  if (g.windowopened != "supercode" || g.tempcode.empty() || reply.request != g.tempcode) return;
+  if (g.windowopened != win::supercode || g.tempcode.empty() || reply.request != g.tempcode) return;
   g.tempcode.clear();
   if (!reply.confirmed) return;
-  if (utf8_length(reply.text) > 12) {
+  if (enter_code(g, reply.text) == CodeEntry::TooLong)
     g.tempcode = w.platform().text_input->open(kSuperCodeTooLong, "");
-    return;
-  }
-  if (reply.text.empty()) return;
-  g.tempsupercode = reply.text;
 }
 
-bool redeem_super_code(World& w) {
+bool super_code_ok(World& w) {
   Game& g = game(w);
-  if (g.windowopened != "supercode" || !lab_free(g)) return false;
+  if (g.windowopened != win::supercode || !lab_takes_codes(g)) return false;
   g.sound(snd::proceed);
-  const int row = secret_hero_row(g, g.tempsupercode);
-  if (row < 0) return false;
-  const std::string& name = g.herocombinationgrid[static_cast<size_t>(row)].name;
-  const bool owned = std::any_of(g.hero.begin(), g.hero.end(),
-                                 [&](const HeroRecord& h) { return !h.empty() && h.cataloguename == name; });
-  if (owned) return false;
-
-  // Free of charge and past the lab's hero limit: the code takes the place
-  // of a material, the recruit "Secret" that of a hired one.
-  Modification& m = g.heromodification;
-  m.recruit = "Secret";
-  m.materials = {g.tempsupercode, "na", "na"};
-  m.active = 1;
-  m.seconds = 3;
-  m.computed = 0;
-  g.arm(kTimerModification, kFps);
+  const Redeem redeemed = redeem_super_code(g);
+  if (!redeemed.started) return false;
   g.sound("snd_metagen_chamber_open");
-  if (g.musictoggle == 1) {
-    Audio& a = *w.platform().audio;
-    a.set_volume(g.bgm, 0.3);
-    a.set_volume(g.ambience, 0.3);
-  }
-  secret_hero_unlocked(w, row);
-  g.tempsupercode.clear();
+  set_music_volume(w, kHushedMusicVolume);
+  secret_hero_unlocked(w, redeemed.row);
   g.tempcode.clear();
   return true;
 }
@@ -148,7 +121,7 @@ void super_code_spawn(World& w, MenuWindow& menu) {
 
 void draw_super_code(World& w) {
   Game& g = game(w);
-  if (lab_free(g)) {
+  if (lab_takes_codes(g)) {
     draw_heading(w, kSuperCodeTitle, kHeadingBandY);
   } else {
     draw_text(w, 180, kBusyTextY, kSuperCodeBusy, HAlign::Center, VAlign::Middle, kWhite, 1.1);
@@ -161,9 +134,9 @@ Registrar super_code_registrar([](Registry& r) {
   k.spawn = super_code_spawn;
   k.draw = draw_super_code;
   k.small = true;
-  r.window("supercode", k);
+  r.window(win::supercode, k);
   r.ui_function(kUiCodeField, [](World& w, Button&) { enter_super_code(w); });
-  r.ui_function(kUiCodeOk, [](World& w, Button&) { redeem_super_code(w); });
+  r.ui_function(kUiCodeOk, [](World& w, Button&) { super_code_ok(w); });
 });
 }  // namespace
 

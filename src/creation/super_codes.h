@@ -2,11 +2,12 @@
 // the settings) unlocks one of the four secret heroes. A valid code for a
 // secret hero not yet owned starts a free modification in the lab, with
 // the recruit "Secret" and the code in the first tube; the hero is then
-// collected in the lab like any other.
+// collected in the lab like any other. The rules are in lab_logic.h.
 #pragma once
 
 #include <string>
 
+#include "creation/lab_logic.h"
 #include "platform/runtime.h"
 
 namespace cw {
@@ -21,15 +22,14 @@ inline constexpr const char* kSuperCodeTooLong = "Enter Super Code(No code is lo
 // What the window says while the lab is busy.
 inline constexpr const char* kSuperCodeBusy = "Check Metagen Lab#for your hero!";
 
-// The hero-catalogue row (120 to 123) whose code is exactly `code`; -1 for
-// none.
-int secret_hero_row(const Game& g, const std::string& code);
 // The entry button: opens the code-entry dialog.
 void enter_super_code(World& w);
 // A reply of the code-entry dialog, while the window is open.
 void super_code_reply(World& w, const TextInputReply& reply);
-// "OK": redeems tempsupercode. True when a secret modification started.
-bool redeem_super_code(World& w);
+// "OK": redeems tempsupercode (the rule is redeem_super_code, in
+// creation/lab_logic.h) with the chamber's sound, the music hushed and the
+// unlock achievement. True when a secret modification started.
+bool super_code_ok(World& w);
 
 void super_code_spawn(World& w, MenuWindow& menu);
 void draw_super_code(World& w);

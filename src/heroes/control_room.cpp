@@ -3,20 +3,21 @@
 // the zone roster, whose rows send a hero out to the zone or call it home.
 #include "heroes/control_room.h"
 
-#include "heroes/hero_row.h"
-
+#include "heroes/control_figures.h"
 #include <array>
 #include <string>
 
 #include "core/game.h"
+#include "heroes/control_figures.h"
+#include "heroes/hero_row.h"
 #include "heroes/zone_map.h"
-#include "platform/journal.h"
 #include "ui/background.h"
 #include "ui/deco.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 
@@ -106,6 +107,7 @@ void zone_map_spawn(World& w, MenuWindow& menu) {
     menu.add(b);
   }
   add_close_button(w, menu);
+  spawn_zone_labels(w, menu);
 }
 
 void zone_map_draw(World& w) { draw_heading(w, "Select Zone"); }
@@ -116,7 +118,7 @@ void zone_menu_spawn(World& w, MenuWindow& menu) {
   int zone = zone_index(g.zoneselect);
   if (zone >= 0)
     for (const std::string& entry : g.zonedialogue[static_cast<size_t>(zone)]) feed += "##" + entry;
-  make_scroller(w)->set_text(w, feed, 338, true);
+  make_scroller(w)->set_text(w, feed, kTextWrap, true);
   Button* deploy = make_button(w, "room", kControlDeployHero, "button_wide_green", kDeployHeroButton.x,
                                kDeployHeroButton.y, "Deploy Hero", 0.8);
   menu.add(deploy);
@@ -144,9 +146,13 @@ void zone_roster_tap(World& w, ScrollRow&) { open_hero_row_popup(w, kControlDepl
 // ---------------------------------------------------------------- screen
 
 void control_draw(World& w) {
-  PictureDraw how;
-  how.frame = static_cast<int>(w.frame_number() / 8 % 4);
-  w.canvas().picture(picture_id(w, "pointer"), kPointer.x, kPointer.y, how);
+  // The pointer shows only while the map answers: not during the tutorial.
+  if (game(w).tutorialcompleted == 1) {
+    PictureDraw how;
+    how.frame = static_cast<int>(w.frame_number() / 8 % 4);
+    w.canvas().picture(picture_id(w, "pointer"), kPointer.x, kPointer.y, how);
+  }
+  draw_heroes_at_work(w);
 }
 
 Registrar screen_registrar([](Registry& r) {
@@ -157,41 +163,26 @@ Registrar screen_registrar([](Registry& r) {
   s.title = "Control Room";
   s.entry_sound = "snd_room_control_room";
   r.screen(control_room, s);
+  r.name_buttons("room", control_room,
+                 {{kControlClose, "control.close"},
+                  {kControlMap, "control.map"},
+                  {kControlZoneFirst, "control.zone-a"},
+                  {kControlZoneFirst + 1, "control.zone-b"},
+                  {kControlZoneFirst + 2, "control.zone-c"},
+                  {kControlZoneFirst + 3, "control.zone-d"},
+                  {kControlZoneFirst + 4, "control.zone-e"},
+                  {kControlZoneFirst + 5, "control.zone-f"},
+                  {kControlDeployHero, "control.deploy-hero"},
+                  {kControlDeploy, "control.deploy"},
+                  {kControlReturn, "control.return"}});
 
-  r.window("zonemap", WindowKind{zone_map_spawn, zone_map_draw, nullptr, false});
-  r.window("zonemenu", WindowKind{zone_menu_spawn, zone_heading_draw, nullptr, false});
-  r.window("zoneroster", WindowKind{zone_roster_spawn, zone_heading_draw, zone_roster_row, false});
+  r.window(win::zonemap, WindowKind{zone_map_spawn, zone_map_draw, nullptr, false});
+  r.window(win::zonemenu, WindowKind{zone_menu_spawn, zone_heading_draw, nullptr, false});
+  r.window(win::zoneroster, WindowKind{zone_roster_spawn, zone_heading_draw, zone_roster_row, false});
   r.row("zoneroster", RowKind{zone_roster_tap});
 });
 
 }  // namespace
-
-// ---------------------------------------------------------------- deployment
-
-void hero_deploy(Game& g, size_t row, const std::string& zone) {
-  if (row >= g.hero.size() || g.hero[row].empty()) return;
-  const int to = zone_index(zone);
-  if (to < 0) return;
-  HeroRecord& h = g.hero[row];
-  const int from = zone_index(h.status);
-  if (from == to) return;  // already working there: the countdown runs on
-  if (from >= 0) g.zoneheronumber[static_cast<size_t>(from)] -= 1;
-  h.status = zone;
-  h.assignment = zone;
-  h.deedcountdown = 60;
-  g.zoneheronumber[static_cast<size_t>(to)] += 1;
-}
-
-void hero_return(Game& g, size_t row) {
-  if (row >= g.hero.size() || g.hero[row].empty()) return;
-  HeroRecord& h = g.hero[row];
-  const int from = zone_index(h.status);
-  if (from < 0) return;  // at home or resting: a resting hero keeps its zone
-  g.zoneheronumber[static_cast<size_t>(from)] -= 1;
-  h.status = "Idle";
-  h.assignment = "Idle";
-  h.deedcountdown = 0;
-}
 
 // ---------------------------------------------------------------- the screen
 
@@ -251,24 +242,24 @@ void control_button_function(World& w, int function) {
     case kControlClose: {
       g.sound(snd::close);
       const std::string key = g.windowopened;
-      if (key == "zonemenu" || key == "zoneroster") open_window(w, "zonemap");
+      if (key == win::zonemenu || key == win::zoneroster) open_window(w, win::zonemap);
       else close_windows(w);
       break;
     }
     case kControlMap:
       if (g.tutorialcompleted != 1 || !g.windowopened.empty()) break;
       g.sound(snd::select);
-      open_window(w, "zonemap");
+      open_window(w, win::zonemap);
       break;
     case kControlDeployHero:
       g.sound(snd::select);
-      open_window(w, "zoneroster");
+      open_window(w, win::zoneroster);
       break;
     default:
       if (function >= kControlZoneFirst && function <= kControlZoneLast) {
         g.sound(snd::select);
         g.zoneselect = kZoneNames[static_cast<size_t>(function - kControlZoneFirst)];
-        open_window(w, "zonemenu");
+        open_window(w, win::zonemenu);
       }
       break;
   }

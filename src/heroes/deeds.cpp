@@ -61,15 +61,22 @@ int found_material_row(Random& random, int zone) {
 // by itself once rested.
 void go_home(Game& g, HeroRecord& h, int zone, DeedOutcome& out) {
   if (zone >= 0) g.zoneheronumber[static_cast<size_t>(zone)] -= 1;
-  h.status = "Idle";
+  h.status = kIdle;
   out.went_home = true;
 }
 
 }  // namespace
 
-int deed_zone(const std::string& s) {
-  if (s.size() != 6 || s.compare(0, 5, "Zone ") != 0 || s[5] < 'A' || s[5] > 'F') return -1;
-  return s[5] - 'A';
+void list_away_material(std::string& list, const std::string& name) {
+  // Whole entries are compared: "Potato" is not listed by "Sliced Potato".
+  for (size_t start = 0; start < list.size();) {
+    size_t end = list.find('#', start);
+    if (end == std::string::npos) end = list.size();
+    if (list.compare(start, end - start, name) == 0) return;
+    start = end + 1;
+  }
+  list += name;
+  list += '#';
 }
 
 double stat_cap(const Game& g, const std::string& heroclass) {
@@ -183,10 +190,7 @@ DeedOutcome perform_deed(Game& g, size_t row, int zone, bool offline, bool defer
         const size_t r = static_cast<size_t>(m);
         if (listed && listed->size() <= r) listed->resize(g.materialgrid.size(), 0);
         if (!listed || !(*listed)[r]) {
-          if (g.offlinematerials.find(mat.name) == std::string::npos) {
-            g.offlinematerials += mat.name;
-            g.offlinematerials += '#';
-          }
+          list_away_material(g.offlinematerials, mat.name);
           if (listed) (*listed)[r] = 1;  // its name is in the list from now on
         }
       }
@@ -202,5 +206,9 @@ void Game::hero_deed_calculate(size_t row, const std::string& status) {
 void Game::offline_hero_deed_calculate(size_t row, const std::string& status) {
   perform_deed(*this, row, std::string(status), true, false);
 }
+
+namespace {
+const SubsystemRegistrar registrar([](Subsystems& s) { s.deed = perform_deed; });
+}  // namespace
 
 }  // namespace cw

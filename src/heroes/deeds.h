@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace cw {
+#include "core/subsystems.h"
 
-class Game;
+namespace cw {
 
 // Performs the deed of hero `row` in `zone` (its status when the deed
 // began). With `offline` set the away totals are kept as well. Returns true
@@ -16,13 +16,6 @@ class Game;
 // `defer_rank` set the caller runs it later instead (nothing reads ranks
 // between deeds, so one update after many deeds gives the same ranks).
 bool perform_deed(Game& g, size_t row, const std::string& zone, bool offline, bool defer_rank);
-
-// What a deed did, for callers that follow heroes without reading their
-// status text back.
-struct DeedOutcome {
-  bool rank_due = false;   // fans changed: rank_update is owed
-  bool went_home = false;  // tired or beaten: the status is now "Idle"
-};
 
 // The same deed with the zone as its index (0 for "Zone A" .. 5 for
 // "Zone F", -1 for anything else). `listed`, when given, remembers per
@@ -33,9 +26,9 @@ struct DeedOutcome {
 DeedOutcome perform_deed(Game& g, size_t row, int zone, bool offline, bool defer_rank,
                          std::vector<char>* listed = nullptr);
 
-// The zone index of a status text, as zone_index gives it, without six
-// text compares.
-int deed_zone(const std::string& status);
+// Adds a material found during the replay to the away list (names each
+// followed by "#"), unless the list holds it already.
+void list_away_material(std::string& list, const std::string& name);
 
 // Stat cap of a class letter (an unknown letter is capped like "D").
 double stat_cap(const Game& g, const std::string& heroclass);

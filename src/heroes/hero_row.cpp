@@ -22,12 +22,13 @@ void draw_hero_stats_row(World& w, ScrollRow& row, double x, double y) {
   }
   const double left = x - 90;
   draw_text(w, left, y - 28, h.name, HAlign::Left, VAlign::Middle, kHighlight, 0.9);
-  // The stored values, without the boosts' multipliers.
+  // The stored values, without the boosts' multipliers, in whole points
+  // (a hero rested up to a boosted maximum may hold a fraction).
   draw_text(w, left, y + 2,
-            "HP:" + shown_number(h.health) + "/" + shown_number(h.maxhealth) + "   EN:" + shown_number(h.energy) + "/" +
-                shown_number(h.maxenergy),
+            "HP:" + shown_rounded(h.health) + "/" + shown_rounded(h.maxhealth) + "   EN:" + shown_rounded(h.energy) +
+                "/" + shown_rounded(h.maxenergy),
             HAlign::Left, VAlign::Middle, kWhite, 0.75);
-  draw_text(w, left, y + 28, "PR:" + shown_number(h.power) + "   ST:" + h.status, HAlign::Left, VAlign::Middle,
+  draw_text(w, left, y + 28, "PR:" + shown_rounded(h.power) + "   ST:" + h.status, HAlign::Left, VAlign::Middle,
             kWhite, 0.75);
 }
 

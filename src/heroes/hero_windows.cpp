@@ -16,19 +16,20 @@
 #include "ui/registry.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 
 namespace {
 
-size_t idx(double v) { return static_cast<size_t>(v); }
-
 // Both lists use tall rows.
 constexpr double kRowHeight = 100;
 constexpr double kListStart = 150;
 constexpr Point kEmptyListText{180, 300};
-// Row content, relative to the row's centre.
+// Row content, relative to the row's centre: the picture at the left, the
+// name in the room between it and the class-up arrow.
 constexpr double kRowPictureDx = -118, kRowArrowDx = 132;
+constexpr double kRowNameDx = 12, kRowNameWidth = 196;
 
 // The hero's details: the portrait under the heading, then the lines.
 constexpr Point kInfoPortrait{180, 168};
@@ -102,7 +103,8 @@ void roster_row(World& w, ScrollRow& row, double x, double y) {
   if (i >= g.hero.size() || g.hero[i].empty()) return;
   const HeroRecord& h = g.hero[i];
   draw_portrait(w, g, h, x + kRowPictureDx, y, 0.5);
-  draw_text(w, x, y, h.name, HAlign::Center, VAlign::Middle, kWhite, 1);
+  draw_text(w, x + kRowNameDx, y, h.name, HAlign::Center, VAlign::Middle, kWhite,
+            fitted_scale(w, h.name, 1, kRowNameWidth));
   if (class_up_eligible(g, h))
     w.canvas().picture(picture_id(w, "classup_arrow"), x + kRowArrowDx, y + arrow_bob(w), PictureDraw{});
 }
@@ -112,17 +114,18 @@ void item_row(World& w, ScrollRow& row, double x, double y) {
   const int m = static_cast<int>(row.buttonfunction);
   if (m < 0 || m >= static_cast<int>(g.materialgrid.size())) return;
   draw_material_icon(w, m, x + kRowPictureDx, y, 0.9);
-  draw_text(w, x, y, row.buttontext, HAlign::Center, VAlign::Middle, kWhite, 1);
+  draw_text(w, x + kRowNameDx, y, row.buttontext, HAlign::Center, VAlign::Middle, kWhite,
+            fitted_scale(w, row.buttontext, 1, kRowNameWidth));
 }
 
 void draw_roster(World& w) {
-  if (w.first<Scroller>() || game(w).windowopened != "heroroster") return;
+  if (w.first<Scroller>() || game(w).windowopened != win::heroroster) return;
   draw_text(w, kEmptyListText.x, kEmptyListText.y, "You Have No#Heroes", HAlign::Center, VAlign::Middle, kWhite,
             1.2);
 }
 
-void open_hero(World& w, ScrollRow&) { open_window(w, "heroinfo"); }
-void open_item(World& w, ScrollRow&) { open_window(w, "iteminfo"); }
+void open_hero(World& w, ScrollRow&) { open_window(w, win::heroinfo); }
+void open_item(World& w, ScrollRow&) { open_window(w, win::iteminfo); }
 
 // ------------------------------------------------------------ the details
 
@@ -147,11 +150,13 @@ void draw_hero_info(World& w) {
   const double cap = stat_cap(g, h);
   draw_line(w, 0, "Class " + h.heroclass, "Rank " + shown_number(h.rank));
   draw_line(w, 1, at_ceiling("Fans", h.fans, g.fanlimit), shown_number(h.fans));
+  // The player reads whole points: a maximum or a power under a multiplier
+  // of a tenth is rounded as the current values are.
   draw_line(w, 2, at_ceiling("Health", h.maxhealth, cap),
-            shown_number(std::round(h.health)) + "/" + shown_number(h.maxhealth * g.herohealth));
+            shown_rounded(h.health) + "/" + shown_rounded(h.maxhealth * g.herohealth));
   draw_line(w, 3, at_ceiling("Energy", h.maxenergy, cap),
-            shown_number(std::round(h.energy)) + "/" + shown_number(h.maxenergy * g.heroenergy));
-  draw_line(w, 4, at_ceiling("Power", h.power, cap), shown_number(h.power * g.heropower));
+            shown_rounded(h.energy) + "/" + shown_rounded(h.maxenergy * g.heroenergy));
+  draw_line(w, 4, at_ceiling("Power", h.power, cap), shown_rounded(h.power * g.heropower));
   draw_line(w, 5, "Previous Job", h.previousjob);
   draw_line(w, 6, "Status", h.status);
 }
@@ -220,7 +225,7 @@ void item_hero_roster_menu_spawn(World& w, MenuWindow& menu) {
   // The rows join the window by themselves.
   Scroller* s = make_scroller(w);
   int rows = 0;
-  if (g.windowopened == "heroroster") {
+  if (g.windowopened == win::heroroster) {
     // A row keeps its roster index as its place in the list.
     for (size_t i = 0; i < g.hero.size(); ++i) {
       if (g.hero[i].empty()) continue;
@@ -245,7 +250,7 @@ void item_hero_roster_menu_spawn(World& w, MenuWindow& menu) {
 void info_menu_spawn(World& w, MenuWindow& menu) {
   Game& g = game(w);
   add_close(w, menu);
-  if (g.windowopened != "heroinfo") return;
+  if (g.windowopened != win::heroinfo) return;
   const HeroRecord* h = shown_hero(g);
   if (!h) return;
   if (class_up_eligible(g, *h)) {
@@ -274,33 +279,33 @@ Registrar windows_registrar([](Registry& r) {
   roster.spawn = item_hero_roster_menu_spawn;
   roster.draw = draw_roster;
   roster.row = roster_row;
-  r.window("heroroster", roster);
+  r.window(win::heroroster, roster);
 
   WindowKind items;
   items.spawn = item_hero_roster_menu_spawn;
   items.row = item_row;
-  r.window("itemmenu", items);
+  r.window(win::itemmenu, items);
 
   WindowKind hero_info;
   hero_info.spawn = info_menu_spawn;
   hero_info.draw = draw_hero_info;
-  r.window("heroinfo", hero_info);
+  r.window(win::heroinfo, hero_info);
 
   WindowKind item_info;
   item_info.spawn = info_menu_spawn;
   item_info.draw = draw_item_info;
-  r.window("iteminfo", item_info);
+  r.window(win::iteminfo, item_info);
 
   WindowKind dismiss;
   dismiss.spawn = dismiss_confirm_spawn;
   dismiss.draw = draw_dismiss_question;
   dismiss.small = true;
-  r.window("dismissconfirm", dismiss);
+  r.window(win::dismissconfirm, dismiss);
 
   WindowKind classup;
   classup.spawn = classup_menu_spawn;
   classup.draw = draw_classup;
-  r.window("classup", classup);
+  r.window(win::classup, classup);
 
   r.row("hero", RowKind{open_hero});
   r.row("item", RowKind{open_item});

@@ -1,15 +1,10 @@
-// Classes and ranks of heroes.
+// Classes of heroes: who can move up a class. The class letters and
+// class_index are the game core's (core/game.h).
 #pragma once
 
-#include <string>
+#include "core/game.h"
 
 namespace cw {
-
-class Game;
-struct HeroRecord;
-
-// Index of a class letter, "D" 0 .. "S" 4; -1 for anything else.
-int class_index(const std::string& heroclass);
 
 // Whether the hero can move up a class: not "S", the fans of its class's
 // requirement, and max health, max energy and power at the class cap.

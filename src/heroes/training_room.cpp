@@ -4,36 +4,28 @@
 // window.
 #include "heroes/training_room.h"
 
-#include "heroes/hero_row.h"
-#include "ui/room_upgrade.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "core/game.h"
+#include "core/subsystems.h"
+#include "heroes/hero_row.h"
 #include "ui/layout.h"
-#include "creation/recruitment_room.h"
-#include "heroes/rank.h"
-#include "platform/journal.h"
 #include "ui/registry.h"
+#include "ui/room_kit.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 
 namespace {
 
-size_t idx(double v) { return static_cast<size_t>(v); }
 int room_level(const Game& g) { return std::clamp(static_cast<int>(g.trainingroomlevel), 1, 3); }
-size_t tier_of(const Game& g) { return idx(std::clamp(g.trainingselect, 0.0, 2.0)); }
-size_t column_of(const Game& g) { return idx(std::clamp(g.classselect, 0.0, 3.0)); }
-double tier_cost(const Game& g) { return g.trainingcost[tier_of(g)]; }
 
-constexpr int kUpgradeSlot = 9;
 constexpr int kTrainerSlot = 10;  // 10 to 12
 
 // The trainers stand on the gym floor, beneath any window.
-constexpr int kLayerRoomButtons = kLayerFigures;
 constexpr int kLayerTrainers = kLayerFigures + 1;
 
 constexpr const char* kTrainerPictures[3] = {"trainer_1", "trainer_2", "trainer_3"};
@@ -46,7 +38,6 @@ constexpr Point kTrainerPlaces[3][3] = {
     {{110, 380}, {250, 380}, {0, 0}},
     {{66, 380}, {180, 380}, {294, 380}},
 };
-constexpr double kUpgradeButtonX = 326, kUpgradeButtonY = 112;
 constexpr double kPointerRise = 92;
 
 // The class menu: the trainer, the price, then the four trainings.
@@ -67,28 +58,6 @@ constexpr double kResultY = 470;
 constexpr const char* kResultWords[4] = {"Fans +", "Energy +", "Health +", "Power +"};
 
 
-HeroRecord* chosen_hero(Game& g) {
-  if (g.buttonnumber < 0 || g.buttonnumber >= static_cast<double>(g.hero.size())) return nullptr;
-  HeroRecord& h = g.hero[idx(g.buttonnumber)];
-  return h.empty() ? nullptr : &h;
-}
-
-void set_music_volume(World& w, Game& g, double volume) {
-  if (g.musictoggle != 1) return;
-  Audio& a = *w.platform().audio;
-  a.set_volume(g.bgm, volume);
-  a.set_volume(g.ambience, volume);
-}
-
-// Draws a currency sign followed by an amount, the pair centred on x.
-void draw_amount(World& w, const char* icon, double x, double y, double amount, Color color) {
-  const std::string text = shown_number(amount);
-  const double text_w = w.canvas().text_width(text, 1);
-  const double left = x - (24 + 6 + text_w) / 2;
-  w.canvas().picture(picture_id(w, icon), left + 12, y, PictureDraw{});
-  draw_text(w, left + 30, y, text, HAlign::Left, VAlign::Middle, color);
-}
-
 int animated_frame(const World& w, PictureId id, int ticks_per_frame) {
   const auto frames = static_cast<std::int64_t>(std::max<size_t>(1, w.pictures().info(id).frames.size()));
   return static_cast<int>(w.frame_number() / ticks_per_frame % frames);
@@ -99,6 +68,9 @@ void upgrade_training_room(World& w, Game& g) { upgrade_room(w, g.trainingroomle
 // ------------------------------------------------------------ drawing
 
 void draw_pointers(World& w) {
+  // The trainers answer only once the tutorial is done; until then no
+  // pointer invites a tap.
+  if (game(w).tutorialcompleted != 1) return;
   const PictureId id = picture_id(w, "pointer");
   PictureDraw how;
   how.frame = animated_frame(w, id, 8);
@@ -110,25 +82,39 @@ void draw_pointers(World& w) {
 void draw_class_menu(World& w) {
   Game& g = game(w);
   draw_heading(w, "Training");
-  w.canvas().picture(picture_id(w, kTrainerPictures[tier_of(g)]), kMenuTrainer.x, kMenuTrainer.y, PictureDraw{});
-  const double cost = tier_cost(g);
+  w.canvas().picture(picture_id(w, kTrainerPictures[training_tier(g)]), kMenuTrainer.x, kMenuTrainer.y, PictureDraw{});
+  const double cost = training_cost(g);
   draw_amount(w, "icon_herobucks", 180, kMenuPriceY, cost, g.herobucks < cost ? kRed : kWhite);
 }
 
 void draw_training_roster(World& w) {
   Game& g = game(w);
-  draw_heading(w, g.trainingclass[tier_of(g)][column_of(g)]);
+  draw_heading(w, g.trainingclass[training_tier(g)][training_column(g)]);
 }
 
 void training_row(World& w, ScrollRow& row, double x, double y) { draw_hero_stats_row(w, row, x, y); }
 
 void training_row_tap(World& w, ScrollRow&) { open_hero_row_popup(w, kTrain, "Train", kTrainingReturn, "Return"); }
 
+// "Train": the animation of the training's tier and column, the music
+// hushed, and the training window in place of the pop-up and the roster.
+void train_tapped(World& w, Game& g) {
+  if (start_training(g) != TrainingStart::Started) return;
+  g.sound(kTrainingSound);
+  set_music_volume(w, kHushedMusicVolume);
+  close_windows(w);  // the pop-up
+  close_windows(w);  // the roster
+  g.tempsprite = picture_id(w, "training_" + std::to_string(training_tier(g)) + "_" +
+                                   std::to_string(training_column(g)));
+  g.spriteindex = static_cast<double>(std::max<size_t>(1, w.pictures().info(g.tempsprite).frames.size()));
+  open_window(w, win::trainingmenu);
+}
+
 void draw_training_window(World& w) {
   Game& g = game(w);
-  if (const HeroRecord* h = chosen_hero(g)) draw_heading(w, h->name);
-  draw_text(w, 180, kTrainingNameY, std::string(g.trainingclass[tier_of(g)][column_of(g)]) + "!", HAlign::Center,
-            VAlign::Middle, kWhite, 1.1);
+  if (const HeroRecord* h = training_hero(g)) draw_heading(w, h->name);
+  const std::string training = g.trainingclass[training_tier(g)][training_column(g)];
+  draw_text(w, 180, kTrainingNameY, training + "!", HAlign::Center, VAlign::Middle, kWhite, 1.1);
   if (g.tempsprite != kNoPicture) {
     PictureDraw how;
     const double frames = std::max(1.0, g.spriteindex);
@@ -144,71 +130,16 @@ void draw_training_window(World& w) {
 
 // ------------------------------------------------------------ the training
 
-std::string training_result_text(const Game& g) { return kResultWords[column_of(g)] + shown_number(g.statsadd); }
-
-bool start_training(World& w) {
-  Game& g = game(w);
-  HeroRecord* h = chosen_hero(g);
-  const size_t tier = tier_of(g), column = column_of(g);
-  if (!h || g.trainingtimer != -1 || g.herobucks < g.trainingcost[tier]) return false;
-  g.sound(kTrainingSound);
-  set_music_volume(w, g, kTrainingMusicVolume);
-  g.use_hero_bucks(g.trainingcost[tier]);
-  g.trainingtimer = 0;
-  close_windows(w);  // the pop-up
-  close_windows(w);  // the roster
-  // Training ends any deployment; the hero does not go back out by itself.
-  const int zone = zone_index(h->status);
-  if (zone >= 0) g.zoneheronumber[idx(zone)] -= 1;
-  g.tempsprite = picture_id(w, "training_" + std::to_string(tier) + "_" + std::to_string(column));
-  g.spriteindex = static_cast<double>(std::max<size_t>(1, w.pictures().info(g.tempsprite).frames.size()));
-  g.trainingimage = 0;
-  h->deedcountdown = 0;
-  h->status = "Idle";
-  h->assignment = "Idle";
-  g.arm(kTimerTraining, kTrainingStepFrames);
-  open_window(w, "trainingmenu");
-  return true;
-}
-
-void training_calculate(World& w) {
-  Game& g = game(w);
-  HeroRecord* h = chosen_hero(g);
-  if (!h) return;
-  static constexpr double kGain[3][2] = {{1, 5}, {5, 10}, {10, 20}};
-  const size_t tier = tier_of(g);
-  const double n = w.random().rounded(kGain[tier][0], kGain[tier][1]);
-  g.statsadd = n;
-  const int k = class_index(h->heroclass);
-  const double limit = g.statslimit[idx(std::max(0, k))];
-  switch (column_of(g)) {
-    case 0:
-      h->fans = std::min(h->fans + n, g.fanlimit);
-      g.rank_update();
-      break;
-    case 1: h->maxenergy = std::min(h->maxenergy + n, limit); break;
-    case 2: h->maxhealth = std::min(h->maxhealth + n, limit); break;
-    default: h->power = std::min(h->power + n, limit); break;
-  }
-}
+std::string training_result_text(const Game& g) { return kResultWords[training_column(g)] + shown_number(g.statsadd); }
 
 void training_sequence_tick(World& w) {
   Game& g = game(w);
-  if (g.trainingtimer == -1) return;
-  g.trainingtimer += 1;
-  if (g.trainingtimer >= kTrainingSteps) {
-    set_music_volume(w, g, 1);
-    g.trainingtimer = -1;
-    close_windows(w);
-    // The same tier and column stay chosen, so the next hero tapped gets
-    // the same training.
-    open_window(w, g.herobucks >= tier_cost(g) ? "trainingroster" : "classmenu");
-    return;
-  }
-  if (g.trainingimage >= g.spriteindex) g.trainingimage = 0;
-  else g.trainingimage += 1;
-  if (g.trainingtimer == kTrainingGainStep) training_calculate(w);
-  g.arm(kTimerTraining, kTrainingStepFrames);
+  if (training_step(g) != TrainingStep::Finished) return;
+  set_music_volume(w, 1);
+  close_windows(w);
+  // The same tier and column stay chosen, so the next hero tapped gets
+  // the same training.
+  open_window(w, g.herobucks >= training_cost(g) ? win::trainingroster : win::classmenu);
 }
 
 // ------------------------------------------------------------ the screen
@@ -220,8 +151,7 @@ Point trainer_place(int level, int tier) {
 void training_buttons_spawn(World& w) {
   Game& g = game(w);
   const int level = room_level(g);
-  place_screen_button(w, kUpgradeSlot, kTrainingUpgradeButton, "button_upgrade_small", kUpgradeButtonX,
-                      kUpgradeButtonY, level < 3, kLayerRoomButtons);
+  place_upgrade_button(w, level);
   for (int tier = 0; tier < 3; ++tier) {
     const Point at = trainer_place(level, tier);
     place_screen_button(w, kTrainerSlot + tier, kTrainer + tier, kTrainerPictures[tier], at.x, at.y, tier < level,
@@ -234,7 +164,7 @@ void training_button_function(World& w, int fn) {
   // The pop-up over the roster answers alone while it is open, and only then.
   if (popup_open(w)) {
     if (fn == kTrain) {
-      start_training(w);
+      train_tapped(w, g);
     } else if (fn == kTrainingReturn) {
       g.sound(snd::close);
       close_windows(w);
@@ -245,14 +175,14 @@ void training_button_function(World& w, int fn) {
   switch (fn) {
     case kTrainingClose: {
       g.sound(snd::close);
-      if (g.windowopened == "trainingroster") open_window(w, "classmenu");
+      if (g.windowopened == win::trainingroster) open_window(w, win::classmenu);
       else close_windows(w);
       break;
     }
     case kTrainingUpgradeButton:
       if (g.tutorialcompleted != 1 || !no_window) break;
       g.sound(snd::select);
-      open_window(w, "trainingupgrade");
+      open_window(w, win::trainingupgrade);
       break;
     case kTrainer:
     case kTrainer + 1:
@@ -260,7 +190,7 @@ void training_button_function(World& w, int fn) {
       if (g.tutorialcompleted != 1 || g.trainingtimer != -1 || !no_window) break;
       g.sound(kTrainerSounds[fn - kTrainer]);
       g.trainingselect = fn - kTrainer;
-      open_window(w, "classmenu");
+      open_window(w, win::classmenu);
       break;
     case kTrainingUpgrade: upgrade_training_room(w, g); break;
     case kTrainingChoice:
@@ -268,20 +198,16 @@ void training_button_function(World& w, int fn) {
     case kTrainingChoice + 2:
     case kTrainingChoice + 3:
       g.sound(snd::select);
-      if (g.herobucks < tier_cost(g)) break;
-      g.classselect = fn - kTrainingChoice;
-      open_window(w, "trainingroster");
+      if (choose_training(g, fn - kTrainingChoice)) open_window(w, win::trainingroster);
       break;
     default: break;
   }
 }
 
-void training_upgrade_spawn(World& w, MenuWindow& menu) { recruitment_upgrade_spawn(w, menu); }
-
 void class_menu_spawn(World& w, MenuWindow& menu) {
   Game& g = game(w);
   menu.add(make_button(w, "room", kTrainingClose, "close_button", kCloseButton.x, kCloseButton.y));
-  const auto& names = g.trainingclass[tier_of(g)];
+  const auto& names = g.trainingclass[training_tier(g)];
   for (int c = 0; c < 4; ++c)
     menu.add(make_button(w, "room", kTrainingChoice + c, "button_wide_green", kChoiceX, kChoiceTop + c * kChoiceGap,
                          names[idx(c)], 0.7));
@@ -306,18 +232,29 @@ Registrar screen_registrar([](Registry& r) {
   s.room = training_button_function;
   s.draw = draw_pointers;
   r.screen(training_room, s);
+  r.name_buttons("room", training_room,
+                 {{kTrainingClose, "training.close"},
+                  {kTrainingUpgradeButton, "training.upgrade-button"},
+                  {kTrainer, "training.trainer-1"},
+                  {kTrainer + 1, "training.trainer-2"},
+                  {kTrainer + 2, "training.trainer-3"},
+                  {kTrainingUpgrade, "training.upgrade"},
+                  {kTrainingChoice, "training.fans"},
+                  {kTrainingChoice + 1, "training.energy"},
+                  {kTrainingChoice + 2, "training.health"},
+                  {kTrainingChoice + 3, "training.power"},
+                  {kTrain, "training.train"},
+                  {kTrainingReturn, "training.return"}});
 
-  WindowKind upgrade_window;
-  upgrade_window.spawn = training_upgrade_spawn;
-  upgrade_window.draw = [](World& w) { draw_upgrade_offer(w, "Training Room", game(w).trainingroomlevel); };
-  r.window("trainingupgrade", upgrade_window);
-
-  r.window("classmenu", WindowKind{class_menu_spawn, draw_class_menu, nullptr, false});
-  r.window("trainingroster", WindowKind{training_roster_spawn, draw_training_roster, training_row, false});
+  r.window(win::trainingupgrade, upgrade_window("Training Room", &Game::trainingroomlevel));
+  r.window(win::classmenu, WindowKind{class_menu_spawn, draw_class_menu, nullptr, false});
+  r.window(win::trainingroster, WindowKind{training_roster_spawn, draw_training_roster, training_row, false});
   // The training window has no buttons: it ends with the sequence.
-  r.window("trainingmenu", WindowKind{[](World&, MenuWindow&) {}, draw_training_window, nullptr, false});
+  r.window(win::trainingmenu, WindowKind{[](World&, MenuWindow&) {}, draw_training_window, nullptr, false});
   r.row("training", RowKind{training_row_tap});
 });
+
+const SubsystemRegistrar sequence_registrar([](Subsystems& s) { s.timers[kTimerTraining] = training_sequence_tick; });
 }  // namespace
 
 }  // namespace cw

@@ -1,11 +1,14 @@
-// The Training Room: up to three trainers (one per training tier, as many
-// as the room's level), each offering four trainings that turn Hero Bucks
-// into fans, max energy, max health or power. A training takes its hero
-// off duty and plays a six-second animation; the gain lands halfway.
+// The Training Room's screen: up to three trainers (one per training tier,
+// as many as the room's level), each offering four trainings that turn Hero
+// Bucks into fans, max energy, max health or power. A training takes its
+// hero off duty, takes the fee and brings the gain at once, then plays a
+// six-second animation that shows the gain halfway. The rules are in
+// heroes/training_logic.h.
 #pragma once
 
 #include <string>
 
+#include "heroes/training_logic.h"
 #include "platform/runtime.h"
 #include "ui/layout.h"
 
@@ -25,14 +28,6 @@ enum TrainingFunction : int {
   kTrainingReturn = 19,
 };
 
-// The sequence's steps of a third of a second, and the step that applies
-// the gain.
-inline constexpr int kTrainingSteps = 18;
-inline constexpr int kTrainingGainStep = 9;
-inline constexpr int kTrainingStepFrames = kFps / 3;
-// The music and the ambience while a training runs.
-inline constexpr double kTrainingMusicVolume = 0.3;
-
 // Where a trainer stands at a room level (1 to 3), tier 0 to 2.
 Point trainer_place(int level, int tier);
 
@@ -44,17 +39,12 @@ void training_buttons_spawn(World& w);
 void training_button_function(World& w, int fn);
 
 // The windows' buttons.
-void training_upgrade_spawn(World& w, MenuWindow& menu);
 void class_menu_spawn(World& w, MenuWindow& menu);
 void training_roster_spawn(World& w, MenuWindow& menu);
 
-// "Train": the chosen training of hero `buttonnumber` starts, when the Hero
-// Bucks allow it. True when it started.
-bool start_training(World& w);
-// The gain of the running training, drawn by tier and applied to the
-// chosen value of hero `buttonnumber`, capped by the hero's class.
-void training_calculate(World& w);
-// One step of the training sequence (timer 3 of the Game).
+// One step of the training sequence (timer 3 of the Game), and at its end
+// the music back and the roster again (or the trainer's menu when the Hero
+// Bucks no longer cover the same training).
 void training_sequence_tick(World& w);
 
 // The result line shown from step 10 on: "Power +4" and the like.

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "core/catalogues.h"
+#include "core/subsystems.h"
 #include "core/game.h"
-#include "creation/content_texts.h"
+#include "core/content_texts.h"
 
 namespace cw {
 
@@ -34,6 +35,10 @@ DialogueTable dialogue_set() {
   }();
   return table;
 }
+
+namespace {
+const ContentCheck kDialogueCheck("zone dialogue", [] { dialogue_set(); });
+}  // namespace
 
 void Game::zone_feed_step() {
   if (zonedialoguetimer > 0) {
@@ -75,5 +80,12 @@ void Game::dialogue_line(int zone) {
   }
   feed.push_back(std::move(entry));
 }
+
+namespace {
+const SubsystemRegistrar registrar([](Subsystems& s) {
+  s.dialogue_catalogue = dialogue_set;
+  s.zone_feed = [](Game& g) { g.zone_feed_step(); };
+});
+}  // namespace
 
 }  // namespace cw

@@ -1,6 +1,6 @@
 #include "heroes/zone_map.h"
 
-#include <cstdlib>
+#include <map>
 
 #include "platform/content.h"
 
@@ -8,18 +8,14 @@ namespace cw {
 
 namespace {
 
-double parse_number(const std::string& file, int line, const std::string& text) {
-  char* end = nullptr;
-  double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size())
-    throw ContentError(file, line, "'" + text + "' is not a number");
-  return v;
-}
+// Points lie on the map picture, give or take a border.
+constexpr double kFar = 10000;
 
 Point parse_point(const std::string& file, int line, const std::string& field) {
   size_t comma = field.find(',');
   if (comma == std::string::npos) throw ContentError(file, line, "expected a point x,y, got '" + field + "'");
-  return {parse_number(file, line, field.substr(0, comma)), parse_number(file, line, field.substr(comma + 1))};
+  return {content_number(file, line, field.substr(0, comma), -kFar, kFar, "x"),
+          content_number(file, line, field.substr(comma + 1), -kFar, kFar, "y")};
 }
 
 }  // namespace
@@ -47,19 +43,18 @@ int ZoneMap::zone_at(double mx, double my) const {
   return -1;
 }
 
-ZoneMap load_zone_map(const std::string& path) {
+ZoneMap load_zone_map(const std::string& path) { return parse_zone_map(path, read_content_file(path)); }
+
+ZoneMap parse_zone_map(const std::string& path, const std::string& text) {
   ZoneMap map;
   std::array<bool, kZones> seen{};
   int last_line = 0;
-  for (const ContentLine& line : read_content_lines(path)) {
+  for (const ContentLine& line : parse_content_lines(text)) {
     last_line = line.number;
     const auto& f = line.fields;
     if (f[0] != "region") throw ContentError(path, line.number, "expected 'region INDEX x,y x,y ...'");
     if (f.size() < 5) throw ContentError(path, line.number, "a region needs an index and at least three points");
-    double index = parse_number(path, line.number, f[1]);
-    if (index < 0 || index >= kZones || index != static_cast<int>(index))
-      throw ContentError(path, line.number, "zone index must be 0 to 5, got '" + f[1] + "'");
-    size_t z = static_cast<size_t>(index);
+    const size_t z = static_cast<size_t>(content_whole_number(path, line.number, f[1], kZones - 1, "zone index"));
     if (seen[z]) throw ContentError(path, line.number, "zone " + f[1] + " is given twice");
     seen[z] = true;
     for (size_t k = 2; k < f.size(); ++k) map.regions[z].push_back(parse_point(path, line.number, f[k]));
@@ -71,8 +66,16 @@ ZoneMap load_zone_map(const std::string& path) {
 }
 
 const ZoneMap& zone_map() {
-  static const ZoneMap map = load_zone_map(content_dir() + "/pictures/zone_regions.txt");
-  return map;
+  // Kept per content folder, as the texts are.
+  static std::map<std::string, ZoneMap> maps;
+  const std::string path = content_dir() + "/pictures/zone_regions.txt";
+  auto it = maps.find(path);
+  if (it == maps.end()) it = maps.emplace(path, load_zone_map(path)).first;
+  return it->second;
 }
+
+namespace {
+const ContentCheck kZoneMapCheck("zone regions", [] { zone_map(); });
+}  // namespace
 
 }  // namespace cw

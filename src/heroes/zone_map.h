@@ -23,6 +23,7 @@ struct ZoneMap {
 // Reads a regions file; a malformed line, a repeated or missing zone is a
 // ContentError naming the file and the line.
 ZoneMap load_zone_map(const std::string& path);
+ZoneMap parse_zone_map(const std::string& path, const std::string& text);
 // The game's map, read from the content folder on first use.
 const ZoneMap& zone_map();
 

@@ -33,17 +33,19 @@ double SimulatedAudio::volume(SoundHandle handle) {
 
 SoundHandle JournaledAudio::play(std::string_view sound) {
   SoundHandle h = inner_.play(sound);
-  names_[h] = std::string(sound);
   journal_.log("sound", "play", std::string(sound));
+  const char* kind = sound.substr(0, 3) == "bgm" ? "music" : sound.substr(0, 3) == "amb" ? "ambience" : nullptr;
+  if (kind) {
+    // A new track: forget those that have stopped.
+    for (auto it = tracks_.begin(); it != tracks_.end();) it = inner_.playing(it->first) ? std::next(it) : tracks_.erase(it);
+    tracks_[h] = kind;
+  }
   return h;
 }
 
-std::string JournaledAudio::track(SoundHandle handle) const {
-  auto it = names_.find(handle);
-  if (it == names_.end()) return "sound";
-  if (it->second.rfind("bgm", 0) == 0) return "music";
-  if (it->second.rfind("amb", 0) == 0) return "ambience";
-  return "sound";
+const char* JournaledAudio::track(SoundHandle handle) const {
+  auto it = tracks_.find(handle);
+  return it == tracks_.end() ? "sound" : it->second;
 }
 
 void JournaledAudio::set_volume(SoundHandle handle, double volume) {

@@ -36,6 +36,7 @@ class SimulatedAudio : public Audio {
 
 // Passes every call on and writes it to the journal: "sound play NAME",
 // and for the two background tracks "music volume V", "ambience volume V".
+// Used only when a journal is asked for.
 class JournaledAudio : public Audio {
  public:
   JournaledAudio(Audio& inner, Journal& journal) : inner_(inner), journal_(journal) {}
@@ -43,12 +44,15 @@ class JournaledAudio : public Audio {
   bool playing(SoundHandle handle) override { return inner_.playing(handle); }
   void set_volume(SoundHandle handle, double volume) override;
   void fade_volume(SoundHandle handle, double volume, double seconds) override;
+  // Background tracks remembered: only those still playing, so a long run
+  // keeps a handful, not every sound it ever played.
+  size_t tracks_remembered() const { return tracks_.size(); }
 
  private:
-  std::string track(SoundHandle handle) const;
+  const char* track(SoundHandle handle) const;
   Audio& inner_;
   Journal& journal_;
-  std::map<SoundHandle, std::string> names_;
+  std::map<SoundHandle, const char*> tracks_;  // "music" or "ambience"
 };
 
 }  // namespace cw

@@ -21,6 +21,11 @@ inline constexpr Color kHighlight{0, 255, 255, 255};
 inline constexpr Color kRed{255, 40, 40, 255};
 inline constexpr Color kBlack{0, 0, 0, 255};
 
+// The game font's size in canvas pixels at text scale 1, for every canvas
+// that sets the game's texts. The smallest scale the game draws (0.6) is
+// still 12 pixels, which a 360-point-wide phone shows at 12 points.
+inline constexpr double kGameFontSize = 20;
+
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
@@ -46,6 +51,8 @@ struct PictureDraw {
 
 using SurfaceId = int;
 
+// A picture at opacity 0 or below, a rectangle at opacity 0, and an empty
+// or fully transparent text leave no mark.
 class Canvas {
  public:
   virtual ~Canvas() = default;

@@ -1,6 +1,5 @@
 #include "platform/journal.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace cw {
@@ -44,11 +43,5 @@ std::string quoted(const std::string& text) {
   return out + "\"";
 }
 
-std::string number_text(double value) {
-  if (value == 0) return "0";  // also folds -0
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, res.ptr);
-}
 
 }  // namespace cw

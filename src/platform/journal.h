@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/number_text.h"
+
 namespace cw {
 
 class Journal {
@@ -30,7 +32,5 @@ class Journal {
 
 // A text argument in double quotes with backslash escapes.
 std::string quoted(const std::string& text);
-// A number as the shortest text that reads back the same.
-std::string number_text(double value);
 
 }  // namespace cw

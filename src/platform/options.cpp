@@ -1,6 +1,10 @@
 #include "platform/options.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/clock.h"
@@ -20,8 +24,34 @@ std::string usage() {
          "  --script FILE        run the commands of FILE, then end the game\n"
          "  --now TIME           start the clock at TIME (ISO 8601 in UTC, e.g. 2026-12-22T09:00:00Z)\n"
          "  --journal FILE       append one line to FILE for every call of a platform service\n"
-         "  --contact-sheet DIR  write a PNG of every catalogue's pictures into DIR and exit\n";
+         "  --contact-sheet DIR  write a PNG of every catalogue's pictures and pages of every window into DIR and exit\n"
+         "  --content-dir DIR    read the game's content from DIR instead of beside the program\n"
+         "  --verbose            show what the audio drivers say while the sound starts\n"
+         "  --stats              at game end, print frames stepped, drawn and presented and drawn frame times\n"
+         "  --no-frame-skip      present every drawn frame, even one that looks like the last\n";
 }
+
+namespace {
+
+// The files the options name for writing: a journal that cannot be opened
+// or a contact-sheet folder that cannot be made is a wrong option, told at
+// once rather than found (or lost) later.
+std::string check_outputs(const Options& o) {
+  if (!o.journal.empty()) {
+    std::FILE* f = std::fopen(o.journal.c_str(), "a");
+    if (!f) return "--journal cannot write to '" + o.journal + "': " + std::strerror(errno);
+    std::fclose(f);
+  }
+  if (!o.contact_sheet.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.contact_sheet, ec);
+    if (ec || !std::filesystem::is_directory(o.contact_sheet, ec))
+      return "--contact-sheet cannot make the folder '" + o.contact_sheet + "'" + (ec ? ": " + ec.message() : "");
+  }
+  return "";
+}
+
+}  // namespace
 
 ParseResult parse_options(const std::vector<std::string>& args) {
   ParseResult r;
@@ -42,6 +72,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     else if (a == "--version") o.version = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--offline") o.offline = true;
+    else if (a == "--stats") o.stats = true;
+    else if (a == "--no-frame-skip") o.frame_skip = false;
+    else if (a == "--verbose") o.verbose = true;
     else if (a == "--data-dir") {
       if (!value(o.data_dir) || o.data_dir.empty()) return fail("--data-dir needs a folder");
     } else if (a == "--script") {
@@ -50,6 +83,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (!value(o.journal) || o.journal.empty()) return fail("--journal needs a file");
     } else if (a == "--contact-sheet") {
       if (!value(o.contact_sheet) || o.contact_sheet.empty()) return fail("--contact-sheet needs a folder");
+    } else if (a == "--content-dir") {
+      if (!value(o.content_dir) || o.content_dir.empty()) return fail("--content-dir needs a folder");
     } else if (a == "--seed") {
       if (!value(v)) return fail("--seed needs a number");
       try {
@@ -85,6 +120,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     }
   }
   if (!o.script.empty() && !o.headless) return fail("--script needs --headless");
+  if (!o.help && !o.version) r.error = check_outputs(o);
   return r;
 }
 

@@ -24,6 +24,10 @@ struct Options {
   std::optional<double> now;      // days since 1970, from --now
   std::string journal;
   std::string contact_sheet;      // folder for the catalogue contact sheets
+  std::string content_dir;        // "" to look beside the program
+  bool verbose = false;           // let the audio drivers speak
+  bool stats = false;             // print the frame loop's figures at game end
+  bool frame_skip = true;         // false: present every drawn frame, changed or not
 };
 
 struct ParseResult {
@@ -31,6 +35,9 @@ struct ParseResult {
   std::string error;  // "" when the line was understood
 };
 
+// Understands the command line; also checks that the journal file can be
+// written and the contact-sheet folder made, as those are told as wrong
+// options too.
 ParseResult parse_options(const std::vector<std::string>& args);
 std::string usage();
 

@@ -15,6 +15,7 @@ struct PictureFrame {
   std::string svg;    // path relative to content/pictures; "" for emoji only
   std::string emoji;  // a colour emoji drawn over the SVG, or ""
   double emoji_x = 0, emoji_y = 0, emoji_size = 0;  // in picture pixels
+  int line = 0;       // its line in the .pics file of its picture
 };
 
 struct PictureInfo {
@@ -32,6 +33,11 @@ class Pictures {
   // and line on a malformed entry.
   void load_folder(const std::string& folder);
   void load_file(const std::string& path);
+  // The same for the text of a .pics file already read.
+  void load_text(const std::string& path, const std::string& text);
+  // Checks that every frame's SVG file can be read and holds a whole SVG
+  // picture; a ContentError names the .pics file and the frame's line.
+  void check_files() const;
 
   PictureId id(const std::string& name) const;  // kNoPicture when unknown
   // Like id(), but a missing picture is a content error.

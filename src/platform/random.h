@@ -18,18 +18,17 @@ class Random {
     if (hi <= lo) return lo;
     return lo + (hi - lo) * unit();
   }
-  // Uniform integer in [lo, hi], both ends included.
-  long integer(long lo, long hi) {
-    if (hi <= lo) return lo;
-    std::uniform_int_distribution<long> d(lo, hi);
-    return d(engine_);
-  }
+  // Uniform integer in [lo, hi], both ends included. The range is mapped by
+  // the wide-multiply method with rejection, spelled out here rather than
+  // left to the library's distribution, so that every build (whatever its
+  // C++ library, whatever the width of `long`) draws the same numbers.
+  std::int64_t integer(std::int64_t lo, std::int64_t hi);
   // The rounded draw: a uniform real between the bounds rounded to the
   // nearest whole number, so the two end values come up half as often.
   double rounded(double lo, double hi);
   template <class T>
   T choose(std::initializer_list<T> values) {
-    long i = integer(0, static_cast<long>(values.size()) - 1);
+    auto i = integer(0, static_cast<std::int64_t>(values.size()) - 1);
     return *(values.begin() + i);
   }
 

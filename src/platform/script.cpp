@@ -51,15 +51,27 @@ bool split_line(const std::string& line, std::vector<std::string>& out, std::str
   return true;
 }
 
+// A finite number written out in full ("nan", "inf" and overflowing
+// numbers are refused).
 bool to_number(const std::string& s, double& v) {
   try {
     size_t used = 0;
     v = std::stod(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(v);
   } catch (const std::exception&) {
     return false;
   }
 }
+
+// What a script may ask for: points on the canvas, waits of up to a day of
+// frames, drags of up to a minute, time away of up to about thirty years.
+constexpr double kMaxWaitFrames = 24.0 * 3600 * kFps;
+constexpr double kMaxDragFrames = 60.0 * kFps;
+constexpr double kMaxAwaySeconds = 1e9;
+constexpr double kMaxButtonCount = 10000;
+
+bool on_canvas(double x, double y) { return x >= 0 && x <= kCanvasWidth && y >= 0 && y <= kCanvasHeight; }
+bool whole(double v, double lo, double hi) { return v == std::floor(v) && v >= lo && v <= hi; }
 
 std::string unquote_value(const std::string& v) {
   if (v.size() < 2 || v.front() != '"' || v.back() != '"') return v;
@@ -148,6 +160,11 @@ ScriptOutcome run_script(const std::vector<ScriptCommand>& commands, ScriptHost&
       // first of them is in place for the last.
       for (long i = 0; i < frames; ++i) host.run_frame(TouchFrame{}, i + 2 >= frames);
     };
+    // A button's FUNCTION: its number, or the name the game gives it.
+    auto function_is = [](const ButtonInfo& b, const std::string& function) {
+      double v = 0;
+      return to_number(function, v) ? b.function == v : !b.name.empty() && b.name == function;
+    };
     auto tap_at = [&](double x, double y) {
       host.run_frame(TouchFrame{true, false, true, x, y});
       host.run_frame(TouchFrame{false, true, false, x, y});
@@ -159,13 +176,17 @@ ScriptOutcome run_script(const std::vector<ScriptCommand>& commands, ScriptHost&
       bool seconds = !a.empty() && a.back() == 's';
       if (seconds) a.pop_back();
       double v = 0;
-      if (!to_number(a, v) || v < 0) return fail("not a number of frames or seconds: " + c.args[0]);
+      if (!to_number(a, v) || v < 0 || (seconds ? v * kFps : v) > kMaxWaitFrames)
+        return fail("not a number of frames or seconds from 0 to a day: " + c.args[0]);
       idle(static_cast<long>(std::llround(seconds ? v * kFps : v)));
     } else if (c.name == "tap") {
       if (!need(2, 2) || !numbers(0, 2)) return fail("expected: tap X Y");
+      if (!on_canvas(n[0], n[1])) return fail("the point is off the 360 x 640 canvas");
       tap_at(n[0], n[1]);
     } else if (c.name == "drag") {
-      if (!need(5, 5) || !numbers(0, 5) || n[4] < 1) return fail("expected: drag X1 Y1 X2 Y2 N (N at least 1)");
+      if (!need(5, 5) || !numbers(0, 5) || !whole(n[4], 1, kMaxDragFrames))
+        return fail("expected: drag X1 Y1 X2 Y2 N (N a whole number of frames from 1 to 3600)");
+      if (!on_canvas(n[0], n[1]) || !on_canvas(n[2], n[3])) return fail("a point is off the 360 x 640 canvas");
       host.run_frame(TouchFrame{true, false, true, n[0], n[1]});
       long frames = static_cast<long>(n[4]);
       for (long k = 1; k <= frames; ++k) {
@@ -174,12 +195,13 @@ ScriptOutcome run_script(const std::vector<ScriptCommand>& commands, ScriptHost&
       }
       host.run_frame(TouchFrame{false, true, false, n[2], n[3]});
     } else if (c.name == "tap-button") {
-      if (!need(2, 3) || !numbers(1, 3)) return fail("expected: tap-button TYPE FUNCTION [K]");
+      if (!need(2, 3) || !numbers(2, 3) || (c.args.size() == 3 && !whole(n[2], 1, kMaxButtonCount)))
+        return fail("expected: tap-button TYPE FUNCTION [K] (K a whole number from 1)");
       long k = c.args.size() == 3 ? static_cast<long>(n[2]) : 1;
       long seen = 0;
       bool done = false;
       for (const ButtonInfo& b : host.buttons()) {
-        if (b.type == c.args[0] && b.function == n[1] && ++seen == k) {
+        if (b.type == c.args[0] && function_is(b, c.args[1]) && ++seen == k) {
           if (b.has_tap_point) tap_at(b.tap_x, b.tap_y);
           else tap_at(b.left + b.width / 2, b.top + b.height / 2);
           done = true;
@@ -201,7 +223,8 @@ ScriptOutcome run_script(const std::vector<ScriptCommand>& commands, ScriptHost&
       host.message_dismiss();
       idle(1);
     } else if (c.name == "background") {
-      if (!need(1, 1) || !numbers(0, 1) || n[0] < 0) return fail("expected: background N (seconds)");
+      if (!need(1, 1) || !numbers(0, 1) || n[0] < 0 || n[0] > kMaxAwaySeconds)
+        return fail("expected: background N (seconds, from 0 to 1000000000)");
       host.background(n[0]);
     } else if (c.name == "screenshot") {
       if (!need(1, 1)) return fail("expected: screenshot FILE");
@@ -237,10 +260,10 @@ ScriptOutcome run_script(const std::vector<ScriptCommand>& commands, ScriptHost&
       if (found != (c.name == "expect-text"))
         return fail(found ? "the text is shown: " + c.args[0] : "no text shows: " + c.args[0]);
     } else if (c.name == "expect-button" || c.name == "expect-no-button") {
-      if (!need(2, 2) || !numbers(1, 2)) return fail("expected: " + c.name + " TYPE FUNCTION");
+      if (!need(2, 2)) return fail("expected: " + c.name + " TYPE FUNCTION");
       bool found = false;
       for (const ButtonInfo& b : host.buttons())
-        if (b.type == c.args[0] && b.function == n[1]) found = true;
+        if (b.type == c.args[0] && function_is(b, c.args[1])) found = true;
       if (found != (c.name == "expect-button"))
         return fail(std::string(found ? "there is" : "there is no") + " button " + c.args[0] + " " + c.args[1]);
     } else if (c.name == "expect-save") {

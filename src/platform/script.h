@@ -21,6 +21,8 @@ struct ButtonInfo {
   // Where a tap lands on it, when that is not the centre of its box.
   bool has_tap_point = false;
   double tap_x = 0, tap_y = 0;
+  // The function's name scripts may use in its place (`lab.modify`), or "".
+  std::string name{};
 };
 
 // What the script needs of the running game.

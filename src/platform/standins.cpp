@@ -19,30 +19,44 @@ void log(Journal* j, const std::string& service, const std::string& op, const st
   if (j) j->log(service, op, args);
 }
 
-// The dialogs' shared look: a comic panel with a thick outline.
+// The dialogs look like the game's own windows: a framed panel with a title
+// strip, a sunk white text field, the game's pill buttons. Each picture is
+// drawn centred on a rectangle that keeps the dialog's tap places; without
+// the pictures (a bare test canvas) a plain panel stands in.
 void panel(Canvas& c, double x1, double y1, double x2, double y2, Color fill) {
   c.rect(x1 - 3, y1 - 3, x2 + 3, y2 + 3, kBlack, 1);
   c.rect(x1, y1, x2, y2, fill, 1);
 }
-void button(Canvas& c, double x1, double y1, double x2, double y2, Color fill, const char* label) {
-  panel(c, x1, y1, x2, y2, fill);
+bool picture(Canvas& c, const Pictures& pictures, const char* name, double x1, double y1, double x2, double y2) {
+  PictureId id = pictures.id(name);
+  if (id == kNoPicture) return false;
+  c.picture(id, (x1 + x2) / 2, (y1 + y2) / 2, PictureDraw{});
+  return true;
+}
+void button(Canvas& c, const Pictures& pictures, const char* name, double x1, double y1, double x2, double y2,
+            Color fill, const char* label) {
+  if (!picture(c, pictures, name, x1, y1, x2, y2)) panel(c, x1, y1, x2, y2, fill);
   TextStyle s;
   s.halign = HAlign::Center;
   s.valign = VAlign::Middle;
-  c.text((x1 + x2) / 2, (y1 + y2) / 2, label, s);
+  c.text((x1 + x2) / 2, (y1 + y2) / 2 - 2, label, s);
 }
 bool inside(double x, double y, double x1, double y1, double x2, double y2) {
   return x >= x1 && x <= x2 && y >= y1 && y <= y2;
 }
 
-constexpr Color kPanel{255, 214, 10, 255};
+constexpr Color kPanel{40, 30, 140, 255};
 constexpr Color kField{255, 255, 255, 255};
 constexpr Color kGreen{46, 184, 76, 255};
 constexpr Color kRedButton{220, 50, 50, 255};
+constexpr Color kCaret{22, 18, 31, 255};
+// The caret blinks: on for 36 frames, off for 24.
+constexpr int kCaretCycle = 60, kCaretOn = 36;
 }  // namespace
 
 std::string StandinTextInput::open(const std::string& title, const std::string& text) {
   request_ = std::to_string(next_request_++);
+  drawn_ = 0;
   title_ = title;
   text_ = text;
   open_ = true;
@@ -89,23 +103,29 @@ bool StandinTextInput::tap(double x, double y) {
   return true;
 }
 
-void StandinTextInput::draw(Canvas& c, const Pictures&) {
+void StandinTextInput::draw(Canvas& c, const Pictures& pictures) {
   if (!open_) return;
+  ++drawn_;
   c.rect(0, 0, 360, 640, kBlack, 0.6);
-  panel(c, 20, 200, 340, 415, kPanel);
+  if (!picture(c, pictures, "dialog_input", 20, 200, 340, 415)) panel(c, 20, 200, 340, 415, kPanel);
   TextStyle title;
   title.halign = HAlign::Center;
-  title.color = kBlack;
-  title.wrap = 300;
+  title.valign = VAlign::Middle;
+  title.color = kHighlight;
+  title.wrap = 290;
   title.xscale = title.yscale = 0.9;
-  c.text(180, 212, title_, title);
-  panel(c, 40, 290, 320, 330, kField);
+  c.text(180, 233, title_, title);
+  if (!picture(c, pictures, "dialog_field", 40, 290, 320, 330)) panel(c, 40, 290, 320, 330, kField);
   TextStyle field;
   field.valign = VAlign::Middle;
   field.color = kBlack;
-  c.text(48, 310, text_ + "|", field);
-  button(c, 50, 350, 170, 395, kGreen, "OK");
-  button(c, 190, 350, 310, 395, kRedButton, "Cancel");
+  c.text(52, 311, text_, field);
+  if ((drawn_ - 1) % kCaretCycle < kCaretOn) {
+    const double x = 53 + (text_.empty() ? 0 : c.text_width(text_, 1));
+    c.rect(x, 298, x + 2.5, 324, kCaret, 1);
+  }
+  button(c, pictures, "dialog_ok", 50, 350, 170, 395, kGreen, "OK");
+  button(c, pictures, "dialog_cancel", 190, 350, 310, 395, kRedButton, "Cancel");
 }
 
 void StandinMessageBox::show(const std::string& title, const std::string& text) {
@@ -127,17 +147,20 @@ bool StandinMessageBox::tap(double x, double y) {
   return true;
 }
 
-void StandinMessageBox::draw(Canvas& c, const Pictures&) {
+void StandinMessageBox::draw(Canvas& c, const Pictures& pictures) {
   if (!open_) return;
   c.rect(0, 0, 360, 640, kBlack, 0.6);
-  panel(c, 20, 230, 340, 415, kPanel);
+  if (!picture(c, pictures, "dialog_message", 20, 230, 340, 415)) panel(c, 20, 230, 340, 415, kPanel);
   TextStyle s;
   s.halign = HAlign::Center;
-  s.color = kBlack;
-  s.wrap = 300;
-  c.text(180, 245, title_, s);
-  c.text(180, 285, text_, s);
-  button(c, 120, 360, 240, 400, kGreen, "OK");
+  s.valign = VAlign::Middle;
+  s.color = kHighlight;
+  s.wrap = 290;
+  c.text(180, 259, title_, s);
+  s.color = kWhite;
+  s.valign = VAlign::Top;
+  c.text(180, 290, text_, s);
+  button(c, pictures, "message_ok", 120, 360, 240, 400, kGreen, "OK");
 }
 
 void StandinVideo::init(const std::string& app_id, const std::string& key) {

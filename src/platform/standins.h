@@ -33,8 +33,9 @@ class StandinLifeCycle : public LifeCycle {
   bool resumed_ = false;
 };
 
-// The text-input dialog, drawn by the game over everything: a title, a
-// text field, OK and Cancel. The window feeds it typed text and keys.
+// The text-input dialog, drawn by the game over everything in the look of
+// its windows: a title, a text field with a blinking caret, OK and Cancel.
+// The window feeds it typed text and keys.
 class StandinTextInput : public TextInput {
  public:
   explicit StandinTextInput(Journal* journal) : journal_(journal) {}
@@ -59,6 +60,7 @@ class StandinTextInput : public TextInput {
   bool open_ = false;
   std::string title_, text_, request_;
   int next_request_ = 1;
+  int drawn_ = 0;  // frames drawn since it opened: the caret's clock
   std::deque<TextInputReply> replies_;
 };
 

@@ -52,6 +52,11 @@ namespace cw {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// The most a recipe may ask: the longest sound, the notes of one sound and
+// the seconds of all its notes together (what rendering it costs).
+constexpr double kMaxSeconds = 600;
+constexpr size_t kMaxEvents = 50000;
+constexpr double kMaxVoiceSeconds = 3600;
 
 enum class Wave { Sine, Square, Saw, Triangle, Noise };
 enum class FilterKind { Low, High, Band };
@@ -198,7 +203,7 @@ Voice parse_voice(const Where& w, const std::vector<std::string>& f, size_t firs
     std::string key = tok.substr(0, eq), val = tok.substr(eq + 1);
     if (key == "at") {
       v.at = number(w, val, key);
-      check(w, layer && v.at >= 0, "at= is for layers, from 0 seconds");
+      check(w, layer && v.at >= 0 && v.at <= kMaxSeconds, "at= is for layers, from 0 to 600 seconds");
     } else if (key == "len") {
       v.len = number(w, val, key);
       check(w, v.len > 0 && v.len <= 600, "len= must be above 0 and at most 600 seconds");
@@ -209,14 +214,15 @@ Voice parse_voice(const Where& w, const std::vector<std::string>& f, size_t firs
       v.has_pitch = true;
     } else if (key == "glide") {
       v.glide = number(w, val, key);
-      check(w, v.glide >= 0, "glide= cannot be negative");
+      check(w, v.glide >= 0 && v.glide <= kMaxSeconds, "glide= is from 0 to 600 seconds");
     } else if (key == "slide") {
       v.slide = number(w, val, key);
       check(w, std::abs(v.slide) <= 48, "slide= is at most 48 semitones");
     } else if (key == "env") {
       auto e = numbers(w, val, key, 4, 4);
-      check(w, e[0] >= 0 && e[1] >= 0 && e[3] >= 0 && e[2] >= 0 && e[2] <= 1,
-            "env=A,D,S,R needs times from 0 and a sustain level from 0 to 1");
+      auto time = [](double t) { return t >= 0 && t <= kMaxSeconds; };
+      check(w, time(e[0]) && time(e[1]) && time(e[3]) && e[2] >= 0 && e[2] <= 1,
+            "env=A,D,S,R needs times from 0 to 600 seconds and a sustain level from 0 to 1");
       v.a = e[0], v.d = e[1], v.s = e[2], v.r = e[3];
     } else if (key == "vol") {
       v.vol = number(w, val, key);
@@ -241,7 +247,7 @@ Voice parse_voice(const Where& w, const std::vector<std::string>& f, size_t firs
       check(w, v.q >= 0.3 && v.q <= 20, "q= is from 0.3 to 20");
     } else if (key == "vibrato") {
       auto e = numbers(w, val, key, 2, 3);
-      check(w, e[0] >= 0 && e[1] >= 0 && e[1] <= 24 && (e.size() < 3 || e[2] >= 0),
+      check(w, e[0] >= 0 && e[1] >= 0 && e[1] <= 24 && (e.size() < 3 || (e[2] >= 0 && e[2] <= kMaxSeconds)),
             "vibrato=RATE,SEMITONES[,DELAY] takes values from 0");
       v.vib_rate = e[0], v.vib_depth = e[1], v.vib_delay = e.size() > 2 ? e[2] : 0;
     } else if (key == "tremolo") {
@@ -258,8 +264,8 @@ Voice parse_voice(const Where& w, const std::vector<std::string>& f, size_t firs
       v.echo_delay = e[0], v.echo_feedback = e[1];
     } else if (key == "repeat") {
       auto e = numbers(w, val, key, 2, 2);
-      check(w, layer && e[0] >= 1 && e[0] <= 64 && e[0] == std::floor(e[0]) && e[1] >= 0,
-            "repeat=COUNT,EVERY is for layers, 1 to 64 times");
+      check(w, layer && e[0] >= 1 && e[0] <= 64 && e[0] == std::floor(e[0]) && e[1] >= 0 && e[1] <= kMaxSeconds,
+            "repeat=COUNT,EVERY is for layers, 1 to 64 times, up to 600 seconds apart");
       v.repeat = static_cast<int>(e[0]), v.every = e[1];
     } else if (key == "gate") {
       v.gate = number(w, val, key);
@@ -358,7 +364,11 @@ void parse_pattern(const Where& w, Builder& b, const std::vector<std::string>& f
   b.timing_used = true;
 }
 
-void add_note_events(Builder& b, const Pattern& p, int at_step, double transpose) {
+void add_note_events(const Where& w, Builder& b, const Pattern& p, int at_step, double transpose) {
+  size_t adding = 0;
+  for (const Track& tr : p.tracks) adding += tr.notes.size() * tr.voices.size();
+  if (b.recipe->events.size() + adding > kMaxEvents)
+    w.fail("sound " + b.name + " has more than " + std::to_string(kMaxEvents) + " notes");
   const double step_s = b.step_seconds();
   const double ratio = std::pow(2.0, transpose / 12.0);
   for (const Track& tr : p.tracks) {
@@ -416,11 +426,14 @@ void parse_sequence(const Where& w, Builder& b, const std::vector<std::string>& 
     for (int r = 0; r < count; ++r) {
       if (name == ".") {
         pos += b.steps_per_beat * b.beats_per_bar;
+        if (pos * b.step_seconds() > kMaxSeconds) w.fail("sequence " + f[1] + " lasts more than 600 seconds");
         continue;
       }
       auto p = b.patterns.find(name);
       if (p == b.patterns.end()) w.fail("unknown pattern: " + name);
-      add_note_events(b, p->second, pos, transpose);
+      if ((pos + p->second.steps) * b.step_seconds() > kMaxSeconds)
+        w.fail("sequence " + f[1] + " lasts more than 600 seconds");
+      add_note_events(w, b, p->second, pos, transpose);
       pos += p->second.steps;
     }
   }
@@ -431,17 +444,23 @@ void parse_sequence(const Where& w, Builder& b, const std::vector<std::string>& 
 
 void finish(const Where& w, Builder& b) {
   SoundBank::Recipe& r = *b.recipe;
-  double end = 0;
-  for (const Event& e : r.events) end = std::max(end, e.start + e.total);
+  double end = 0, voice_seconds = 0;
+  for (const Event& e : r.events) {
+    end = std::max(end, e.start + e.total);
+    voice_seconds += e.total;
+  }
   if (r.events.empty()) w.fail("sound " + b.name + " has no layer and no sequence");
   r.duration = (r.loop && b.has_song) ? b.song_steps * b.step_seconds() : end;
   if (r.duration <= 0) w.fail("sound " + b.name + " has no length");
+  if (!(end <= kMaxSeconds) || !(r.duration <= kMaxSeconds)) w.fail("sound " + b.name + " lasts more than 600 seconds");
+  if (!(voice_seconds <= kMaxVoiceSeconds))
+    w.fail("the notes of sound " + b.name + " last more than 3600 seconds together");
 }
 
-void parse_file(const std::string& path, std::map<std::string, std::shared_ptr<SoundBank::Recipe>>& out,
-                std::set<std::string>& seen) {
+void parse_file(const std::string& path, const std::string& text,
+                std::map<std::string, std::shared_ptr<SoundBank::Recipe>>& out, std::set<std::string>& seen) {
   std::unique_ptr<Builder> b;
-  for (const auto& line : read_content_lines(path)) {
+  for (const auto& line : parse_content_lines(text)) {
     Where w{path, line.number};
     const auto& f = line.fields;
     const std::string& key = f[0];
@@ -478,6 +497,8 @@ void parse_file(const std::string& path, std::map<std::string, std::shared_ptr<S
     } else if (key == "layer") {
       check(w, f.size() >= 2, "expected: layer WAVE key=value ...");
       Voice v = parse_voice(w, f, 1, true);
+      if (r.events.size() + static_cast<size_t>(v.repeat) > kMaxEvents)
+        w.fail("sound " + b->name + " has more than " + std::to_string(kMaxEvents) + " notes");
       int vi = static_cast<int>(r.voices.size());
       r.voices.push_back(v);
       for (int k = 0; k < v.repeat; ++k) {
@@ -733,7 +754,14 @@ void SoundBank::load_folder(const std::string& folder) {
   std::sort(files.begin(), files.end());
   std::map<std::string, std::shared_ptr<Recipe>> loaded;
   std::set<std::string> seen;
-  for (const auto& file : files) parse_file(file, loaded, seen);
+  for (const auto& file : files) parse_file(file, read_content_file(file), loaded, seen);
+  for (auto& [n, r] : loaded) recipes_[n] = r;
+}
+
+void SoundBank::load_text(const std::string& path, const std::string& text) {
+  std::map<std::string, std::shared_ptr<Recipe>> loaded;
+  std::set<std::string> seen;
+  parse_file(path, text, loaded, seen);
   for (auto& [n, r] : loaded) recipes_[n] = r;
 }
 

@@ -17,6 +17,8 @@ class SoundBank {
   // Reads every *.sound file of the folder; a ContentError names file and
   // line of a malformed recipe.
   void load_folder(const std::string& folder);
+  // Reads the recipes of one file's text; `path` names it in errors.
+  void load_text(const std::string& path, const std::string& text);
   bool has(const std::string& name) const;
   std::vector<std::string> names() const;
   // Length in seconds of the rendered sound.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/subsystems.h"
 #include "platform/clock.h"
 
 namespace cw {
@@ -18,5 +19,15 @@ void PushNotification::step(World& w) {
     if (e.status == 0) std::fprintf(stderr, "error=%g\n", e.error);
   }
 }
+
+namespace {
+// The splash screen makes the reminder once, with the Game.
+const SubsystemRegistrar registrar([](Subsystems& s) {
+  s.ensure_reminder = [](World& w) {
+    if (!w.first<PushNotification>()) w.spawn<PushNotification>();
+    return w.first<PushNotification>() != nullptr;
+  };
+});
+}  // namespace
 
 }  // namespace cw

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "creation/content_texts.h"
+#include "core/subsystems.h"
+#include "core/content_texts.h"
 #include "ui/layout.h"
 #include "ui/widgets.h"
 
@@ -14,12 +15,16 @@ namespace {
 constexpr double kCrystalCap = 9999;
 constexpr const char* kNoAds = "No Ads available at the moment.";
 
-// A release setting, or the value the game ships with when the release
-// file leaves it out.
-std::string setting(const std::string& key, const std::string& fallback) {
-  const KeyedText& release = release_settings();
-  return release.has(key) ? release.get(key) : fallback;
-}
+// The services' identifiers are release settings.
+std::string setting(const std::string& key) { return required_text(release_settings(), key); }
+
+// Every identifier the two services are started with, checked at start.
+const ContentCheck kVideoSettingsCheck("video settings", [] {
+  setting("video.location");
+  for (const char* k : {"android", "ios"})
+    for (const char* key : {"video.cached.app.", "video.cached.signature.", "video.zone.app.", "video.zone.zone."})
+      setting(key + std::string(k));
+});
 
 bool phone(World& w) {
   const PlatformKind kind = w.platform().life->platform();
@@ -52,24 +57,16 @@ void record(Game& g, const VideoEventRecord& e) {
 
 }  // namespace
 
-std::string video_location() { return setting("video.location", "Default"); }
+std::string video_location() { return setting("video.location"); }
 
-std::string video_zone(World& w) {
-  const bool ios = w.platform().life->platform() == PlatformKind::IOS;
-  return setting("video.zone.zone." + platform_key(w), ios ? "vz5c1e0a7d2b9f4c8e61" : "vz3f8a1c6e0d4b7a2e95");
-}
+std::string video_zone(World& w) { return setting("video.zone.zone." + platform_key(w)); }
 
 void Game::start_video_services() {
   World& w = world();
   Platform& p = w.platform();
-  const bool ios = p.life->platform() == PlatformKind::IOS;
   const std::string k = platform_key(w);
-  p.cached_video->init(
-      setting("video.cached.app." + k, ios ? "5f1c9e2a7b3d4c6e8a0b1d2f" : "5e0b8d1f6a2c4e7b9d3f1a0c"),
-      setting("video.cached.signature." + k, ios ? "8c2e4a6f0b1d3e5a7c9f2b4d6e8a0c1e3f5b7d9a"
-                                                 : "1a3c5e7b9d0f2a4c6e8b0d2f4a6c8e0b2d4f6a8c"));
-  p.zone_video->init(setting("video.zone.app." + k, ios ? "app9d4b2e7c1f5a3e8b60" : "app2c7e9a4d1b6f3c8e05"),
-                     video_zone(w));
+  p.cached_video->init(setting("video.cached.app." + k), setting("video.cached.signature." + k));
+  p.zone_video->init(setting("video.zone.app." + k), video_zone(w));
   result = "";
   error = 0;
   p.cached_video->cache(video_location());
@@ -150,5 +147,12 @@ void RewardVideoOffer::released(World& w, double, double) {
   if (!game(w).windowopened.empty()) return;
   watch_video(w);
 }
+
+namespace {
+const SubsystemRegistrar registrar([](Subsystems& s) {
+  s.start_video_services = [](Game& g) { g.start_video_services(); };
+  s.video_offer = video_offer_step;
+});
+}  // namespace
 
 }  // namespace cw

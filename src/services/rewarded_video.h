@@ -18,10 +18,12 @@ inline constexpr double kVideoReward = 10;
 inline constexpr double kVideoCooldown = 900;
 
 // The floating offer icon at the top right, just under the top bar: its
-// own picture turning one way over the portal turning the other.
+// own picture turning one way over the portal turning the other. It stands
+// left of the rooms' upgrade buttons, so that no tap meant for a button
+// plays a video and the icon hides no button on any screen.
 class RewardVideoOffer : public Object {
  public:
-  static constexpr double kX = 324, kY = 100;
+  static constexpr double kX = 254, kY = 112;
   RewardVideoOffer();
   void create(World& w) override;
   void step(World& w) override;
@@ -45,7 +47,7 @@ void watch_video_from_shop(World& w);
 void grant_video_reward(Game& g);
 
 // The ad location, and the zone of the zone service, of the running
-// platform (release settings, with the shipped values as defaults).
+// platform (release settings).
 std::string video_location();
 std::string video_zone(World& w);
 

@@ -1,7 +1,8 @@
 #include "services/sharing.h"
 
 #include "core/game.h"
-#include "creation/content_texts.h"
+#include "core/subsystems.h"
+#include "core/content_texts.h"
 #include "ui/registry.h"
 #include "ui/widgets.h"
 
@@ -11,6 +12,10 @@ namespace {
 
 constexpr int kFirstPoll = 1;
 constexpr int kRetryPoll = 30;
+// A sign-in that stays idle or fails is asked again this many times; then
+// the share ends and the player is told.
+constexpr double kSignInRetries = 3;
+constexpr const char* kShareFailed = "The share could not be made. Please try again later.";
 constexpr const char* kCaption = "Capeworks.";
 constexpr const char* kGameText = "Check out this game, Capeworks!";
 
@@ -32,6 +37,16 @@ void ask_again(Game& g, Social& social) {
   social.login(g.permissions, 0);
   g.AskedForLogin = 1;
 }
+
+void share_failed(World& w) {
+  game(w).fbshare = "";
+  w.platform().message_box->show("", kShareFailed);
+}
+
+// The release settings a share needs, checked at start.
+const ContentCheck kReleaseCheck("release settings", [] {
+  for (const char* key : {"store.android", "store.ios", "share.game"}) required_text(release_settings(), key);
+});
 
 }  // namespace
 
@@ -64,8 +79,15 @@ void start_share(World& w, const std::string& what) {
   Game& g = game(w);
   Social& social = *w.platform().social;
   g.sound(snd::select);
+  g.disarm(kTimerShare);
+  // Without a network no sign-in can succeed: say so at once.
+  if (!w.platform().life->network()) {
+    share_failed(w);
+    return;
+  }
   social.init();
   g.AskedForLogin = 0;
+  g.sharetries = 0;
   g.permissions = {"public_profile", "user_friends", "user_games_activity"};
   social.login(g.permissions, first_login_behaviour(w));
   g.arm(kTimerShare, kFirstPoll);
@@ -79,6 +101,11 @@ void Game::share_poll() {
   if (status == "AUTHORISED") {
     social.dialog("feed", share_feed_fields(w));
   } else if (status == "IDLE" || status == "FAILED") {
+    if (sharetries >= kSignInRetries) {
+      share_failed(w);
+      return;
+    }
+    sharetries += 1;
     ask_again(*this, social);
     arm(kTimerShare, kRetryPoll);
   } else if (status == "DENIED") {
@@ -91,6 +118,10 @@ void Game::share_poll() {
 }
 
 namespace {
+const SubsystemRegistrar poll_registrar([](Subsystems& s) {
+  s.timers[kTimerShare] = [](World& w) { game(w).share_poll(); };
+});
+
 Registrar share_registrar([](Registry& r) {
   r.ui_function(kUiShareGame, [](World& w, Button&) { start_share(w, "general"); });
   r.ui_function(kUiShareHero, [](World& w, Button&) { start_share(w, "hero"); });

@@ -1,6 +1,8 @@
 // Sharing the game, or one of the player's heroes, to the social network's
 // feed: the player is signed in first, the Game's timer 8 polls the
-// sign-in, and the feed dialog opens once it is authorised.
+// sign-in, and the feed dialog opens once it is authorised. Without a
+// network, or when the sign-in still fails after a few more tries, the
+// share ends with a message that it could not be made.
 #pragma once
 
 #include <map>

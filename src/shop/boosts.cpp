@@ -5,8 +5,6 @@
 namespace cw {
 
 namespace {
-size_t idx(int v) { return static_cast<size_t>(v); }
-
 bool affordable_in_bucks(const Game& g, int row) { return g.herobucks >= g.shopitemgrid[idx(row)].price; }
 }  // namespace
 
@@ -67,6 +65,14 @@ bool special_item_owned(Game& g, int row) {
   return flag && *flag == 1;
 }
 
+double special_item_gain(int row) {
+  if (shop_kind(row) != ShopKind::SpecialItem) return 0;
+  // The three items of a quantity cost 100, 200 and 300 crystals and add
+  // what their texts promise: 10, 20 and 30 percent.
+  static constexpr double kGains[3] = {0.1, 0.2, 0.3};
+  return kGains[(row - kFirstItemRow) % 3];
+}
+
 bool buy_boost(Game& g, int row) {
   Boost* b = boost_of(g, row);
   if (!b || (*b)[0] != 0 || !affordable_in_bucks(g, row)) return false;
@@ -84,8 +90,7 @@ bool buy_special_item(Game& g, int row) {
   if (g.heroiccrystals < price) return false;
   g.heroiccrystals -= price;
   *flag = 1;
-  // Every item adds a tenth, whatever its price.
-  *multiplier_of(g, row) += 0.1;
+  *multiplier_of(g, row) += special_item_gain(row);
   return true;
 }
 
@@ -95,10 +100,29 @@ PackBuy buy_pack(Game& g, int row, bool limit_test) {
   if (m >= g.materialgrid.size()) return PackBuy::Refused;
   Material& mat = g.materialgrid[m];
   if (limit_test && mat.amount + kPackAmount > g.materiallimit) return PackBuy::OverLimit;
+  // Past the warning a pack of which only part fits is bought at its full
+  // price; one of which nothing fits takes nothing.
+  if (mat.amount >= g.materiallimit) return PackBuy::Refused;
   g.use_hero_bucks(g.shopitemgrid[idx(row)].price);
   mat.found = 1;
   mat.amount = std::clamp(mat.amount + kPackAmount, 0.0, g.materiallimit);
   return PackBuy::Bought;
+}
+
+Purchase purchase(Game& g, int row, bool limit_test) {
+  switch (shop_kind(row)) {
+    case ShopKind::Boost: return buy_boost(g, row) ? Purchase::Bought : Purchase::Refused;
+    case ShopKind::SpecialItem: return buy_special_item(g, row) ? Purchase::Bought : Purchase::Refused;
+    case ShopKind::Pack:
+      switch (buy_pack(g, row, limit_test)) {
+        case PackBuy::Bought: return Purchase::Bought;
+        case PackBuy::OverLimit: return Purchase::NeedsConfirmation;
+        case PackBuy::Refused: return Purchase::Refused;
+      }
+      break;
+    case ShopKind::None: break;
+  }
+  return Purchase::Refused;
 }
 
 }  // namespace cw

@@ -1,7 +1,8 @@
-// What buying does: a boost doubles its quantity's base for a day by adding
-// 1 to its multiplier, a special item adds 0.1 for good, and a pack adds 20
-// of one secondary material. Each buy checks its own test first and takes
-// its price only when it goes through.
+// The shop's rules, on the Game's fields and without the interface: a boost
+// doubles its quantity's base for a day by adding 1 to its multiplier, a
+// special item adds for good what its text promises (0.1, 0.2 or 0.3 by its
+// price), and a pack adds 20 of one secondary material. Each buy checks its
+// own test first and takes its price only when it goes through.
 #pragma once
 
 #include "core/game.h"
@@ -31,6 +32,9 @@ double* multiplier_of(Game& g, int row);
 bool boost_active(Game& g, int row);
 bool special_item_owned(Game& g, int row);
 
+// What a special item adds to its multiplier; 0 for any other row.
+double special_item_gain(int row);
+
 // Each returns whether the buy went through.
 bool buy_boost(Game& g, int row);
 bool buy_special_item(Game& g, int row);
@@ -38,7 +42,14 @@ bool buy_special_item(Game& g, int row);
 enum class PackBuy { Bought, OverLimit, Refused };
 // With the limit test a pack that would carry the count past the material
 // limit is not bought (OverLimit); without it the full price is taken and
-// only what fits is added.
+// only what fits is added, and nothing at all when the count is at the
+// limit already (Refused).
 PackBuy buy_pack(Game& g, int row, bool limit_test);
+
+enum class Purchase { Bought, NeedsConfirmation, Refused };
+// A buy of shop row `row`, whatever its kind, as "Purchase" does it: with
+// the limit test from the item window, without it from the confirmation. A
+// pack over the limit takes nothing and needs the player's confirmation.
+Purchase purchase(Game& g, int row, bool limit_test);
 
 }  // namespace cw

@@ -2,6 +2,7 @@
 // (rows 4-15) and ten packs of secondary materials (rows 16-25; row r
 // fills material row r - 16). The row is also the item's picture frame.
 #include "core/catalogues.h"
+#include "core/subsystems.h"
 
 namespace cw {
 
@@ -33,5 +34,9 @@ std::vector<ShopItem> shop_menu_set() {
   }
   return items;
 }
+
+namespace {
+const SubsystemRegistrar registrar([](Subsystems& s) { s.shop_catalogue = shop_menu_set; });
+}  // namespace
 
 }  // namespace cw

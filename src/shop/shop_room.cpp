@@ -5,17 +5,20 @@
 // confirmation window whose "Purchase" buys it again on every tap.
 #include "shop/shop_room.h"
 
-#include "services/rewarded_video.h"
-
 #include <algorithm>
 #include <string>
 
 #include "core/game.h"
+#include "core/subsystems.h"
+#include "services/rewarded_video.h"
+#include "shop/boost_figures.h"
 #include "shop/boosts.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
+#include "ui/room_kit.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 
@@ -31,14 +34,18 @@ constexpr const char* kPurchaseSound = "snd_purchase";
 
 // The item window's layout.
 constexpr double kItemNameY = 150, kItemPictureY = 200, kPriceY = 250, kEffectY = 300;
-constexpr double kEffectWrap = 340;
+// The picture stands between the name and the price line, touching neither.
+constexpr double kItemPictureScale = 0.9;
+constexpr double kEffectWrap = kTextWrap;
 constexpr Point kPurchaseButton{180, 500};
 constexpr double kPurchaseScale = 1.5, kPurchaseTextScale = 0.8;
 
 // The list rows' layout, from the row's centre.
 constexpr double kRowPictureDx = -122, kRowPictureDy = -14, kRowPictureScale = 0.7;
 constexpr double kRowNameDx = -78, kRowNameDy = -26;
-constexpr double kRowEffectDy = 26, kRowEffectScale = 0.8, kRowEffectWrap = 340;
+// The effect text stands under the name, beside the picture, as wide as
+// the row leaves it.
+constexpr double kRowEffectDy = -10, kRowEffectScale = 0.8, kRowEffectWrap = 236;
 // The offer row: the portal with the chest over it, turning against it.
 constexpr double kOfferPictureDx = -118, kOfferPictureDy = -6, kOfferPortalScale = 0.8;
 constexpr double kOfferTextDy = 4, kOfferTextWrap = 240;
@@ -51,13 +58,11 @@ constexpr const char* kConfirmText =
     "Hero Bucks Limit#1,000,000##Heroic Crystals Limit#9,999##Materials Limit#100";
 // Below the window's title strip, so the first line is not covered.
 constexpr Point kConfirmAt{180, 122};
-constexpr double kConfirmWrap = 330;
+constexpr double kConfirmWrap = kTextWrap;
 
 constexpr const char* kAdText =
     "Help the developers explore this special rift that is not of this world! You will be rewarded 10 Heroic "
     "Crystals for your efforts.";
-
-size_t idx(double v) { return static_cast<size_t>(v); }
 
 int open_row(const Game& g) { return static_cast<int>(g.buttonnumber); }
 
@@ -66,11 +71,7 @@ const ShopItem* item_of(const Game& g, int row) {
   return &g.shopitemgrid[idx(row)];
 }
 
-Button* machine(World& w, Game& g) {
-  Button* b = w.get_as<Button>(g.uibutton[kMachineSlot]);
-  if (b && (b->buttontype != "room" || static_cast<int>(b->buttonfunction) != kShopMachine)) return nullptr;
-  return b;
-}
+Button* machine(World& w) { return screen_button(w, kMachineSlot, kShopMachine); }
 
 void draw_item_picture(World& w, int row, double x, double y, double scale) {
   PictureDraw how;
@@ -92,20 +93,10 @@ void draw_rift(World& w, double x, double y, double portal_scale) {
   w.canvas().picture(picture_id(w, "chest"), x, y, chest);
 }
 
-// A currency sign followed by an amount, the pair centred on x.
-void draw_amount(World& w, const char* icon, double x, double y, double amount, Color color) {
-  const std::string text = shown_number(amount);
-  const double text_w = w.canvas().text_width(text, 1);
-  const double left = x - (24 + 6 + text_w) / 2;
-  w.canvas().picture(picture_id(w, icon), left + 12, y, PictureDraw{});
-  draw_text(w, left + 30, y, text, HAlign::Left, VAlign::Middle, color);
-}
-
 // ------------------------------------------------------------ drawing
 
 void draw_marker(World& w) {
-  Game& g = game(w);
-  Button* m = machine(w, g);
+  Button* m = machine(w);
   if (!m) return;
   const PictureId id = picture_id(w, "marker_tap");
   const PictureInfo& machine_pic = w.pictures().info(m->picture);
@@ -130,7 +121,7 @@ void shop_row(World& w, ScrollRow& row, double x, double y) {
   if (!item) return;
   draw_item_picture(w, r, x + kRowPictureDx, y + kRowPictureDy, kRowPictureScale);
   draw_text(w, x + kRowNameDx, y + kRowNameDy, item->name, HAlign::Left, VAlign::Middle, kHighlight);
-  draw_text(w, x, y + kRowEffectDy, item->effect, HAlign::Center, VAlign::Middle, kWhite, kRowEffectScale,
+  draw_text(w, x + kRowNameDx, y + kRowEffectDy, item->effect, HAlign::Left, VAlign::Top, kWhite, kRowEffectScale,
             kRowEffectWrap);
 }
 
@@ -151,8 +142,9 @@ void draw_item_info(World& w) {
   const ShopItem* item = item_of(g, r);
   if (!item) return;
   draw_text(w, 180, kItemNameY, item->name, HAlign::Center);
-  draw_item_picture(w, r, 180, kItemPictureY, 1);
+  draw_item_picture(w, r, 180, kItemPictureY, kItemPictureScale);
   draw_price_line(w, g, r, *item);
+  draw_boost_time_left(w);
   draw_text(w, 180, kEffectY, item->effect, HAlign::Center, VAlign::Top, kWhite, 1, kEffectWrap);
 }
 
@@ -167,43 +159,25 @@ void draw_ad_info(World& w) {
   draw_text(w, 180, kAdTextY, kAdText, HAlign::Center, VAlign::Top, kWhite, 1, kEffectWrap);
 }
 
-void open_item(World& w, ScrollRow&) { open_window(w, "shopiteminfo"); }
-void open_offer(World& w, ScrollRow&) { open_window(w, "adinfo"); }
+void open_item(World& w, ScrollRow&) { open_window(w, win::shopiteminfo); }
+void open_offer(World& w, ScrollRow&) { open_window(w, win::adinfo); }
 
 }  // namespace
 
 // ------------------------------------------------------------ interface
 
 void shop_buttons_spawn(World& w) {
-  Game& g = game(w);
-  Button* m = machine(w, g);
-  if (!m) {
-    m = make_button(w, "room", kShopMachine, "vending_machine", kMachine.x, kMachine.y);
-    m->layer = kLayerFigures;
-    set_screen_button(g, kMachineSlot, m);
-  }
-  m->x = kMachine.x;
-  m->y = kMachine.y;
+  place_screen_button(w, kMachineSlot, kShopMachine, "vending_machine", kMachine.x, kMachine.y, true, kLayerFigures);
 }
 
 void shop_purchase(World& w, bool limit_test) {
   Game& g = game(w);
-  const int r = open_row(g);
-  bool bought = false;
-  switch (shop_kind(r)) {
-    case ShopKind::Boost: bought = buy_boost(g, r); break;
-    case ShopKind::SpecialItem: bought = buy_special_item(g, r); break;
-    case ShopKind::Pack:
-      switch (buy_pack(g, r, limit_test)) {
-        case PackBuy::Bought: bought = true; break;
-        // Nothing is taken yet: the confirmation opens on the next frame.
-        case PackBuy::OverLimit: g.arm(kTimerShopConfirm, 1); break;
-        case PackBuy::Refused: break;
-      }
-      break;
-    case ShopKind::None: break;
+  switch (purchase(g, open_row(g), limit_test)) {
+    case Purchase::Bought: g.sound(kPurchaseSound); break;
+    // Nothing is taken yet: the confirmation opens on the next frame.
+    case Purchase::NeedsConfirmation: g.arm(kTimerShopConfirm, 1); break;
+    case Purchase::Refused: break;
   }
-  if (bought) g.sound(kPurchaseSound);
 }
 
 void shop_button_function(World& w, int fn) {
@@ -215,21 +189,21 @@ void shop_button_function(World& w, int fn) {
       close_windows(w);
       // From an item the list comes back, at its top; from anything else
       // the room.
-      if (key == "shopiteminfo") open_window(w, "shopmenu");
+      if (key == win::shopiteminfo) open_window(w, win::shopmenu);
       break;
     case kShopMachine:
       if (!key.empty()) break;
       g.sound(snd::select);
-      open_window(w, "shopmenu");
+      open_window(w, win::shopmenu);
       break;
     // Under "adinfo" these buttons belong to the video offer.
     case kShopPurchase:
       // Under the video offer the same button is "Watch#Ad".
-      if (key == "adinfo") watch_video_from_shop(w);
-      else if (key == "shopiteminfo") shop_purchase(w, true);
+      if (key == win::adinfo) watch_video_from_shop(w);
+      else if (key == win::shopiteminfo) shop_purchase(w, true);
       break;
     case kShopConfirmPurchase:
-      if (key == "shopconfirm") shop_purchase(w, false);
+      if (key == win::shopconfirm) shop_purchase(w, false);
       break;
     default: break;
   }
@@ -249,7 +223,7 @@ void shop_menu_spawn(World& w, MenuWindow& menu) {
 }
 
 void shop_item_info_spawn(World& w, MenuWindow& menu) {
-  const bool offer = menu.key == "adinfo";
+  const bool offer = menu.key == win::adinfo;
   menu.add(make_button(w, "room", kShopClose, "close_button", kCloseButton.x, kCloseButton.y));
   Button* buy = make_button(w, "room", kShopPurchase, "button_long_green", kPurchaseButton.x, kPurchaseButton.y,
                             offer ? "Watch#Ad" : "Purchase", kPurchaseTextScale);
@@ -266,6 +240,15 @@ void shop_confirm(World& w, MenuWindow& menu) {
 }
 
 namespace {
+// Timer 6: the confirmation for a pack past the limit opens a frame after
+// the tap that asked for it.
+const SubsystemRegistrar confirm_registrar([](Subsystems& s) {
+  s.timers[kTimerShopConfirm] = [](World& w) {
+    close_windows(w);
+    open_window(w, win::shopconfirm);
+  };
+});
+
 Registrar screen_registrar([](Registry& r) {
   ScreenKind s;
   s.title = "Shop Shady";
@@ -274,26 +257,31 @@ Registrar screen_registrar([](Registry& r) {
   s.room = shop_button_function;
   s.draw = draw_marker;
   r.screen(shop_room, s);
+  r.name_buttons("room", shop_room,
+                 {{kShopClose, "shop.close"},
+                  {kShopMachine, "shop.machine"},
+                  {kShopPurchase, "shop.purchase"},
+                  {kShopConfirmPurchase, "shop.confirm-purchase"}});
 
   WindowKind list;
   list.spawn = shop_menu_spawn;
   list.row = shop_row;
-  r.window("shopmenu", list);
+  r.window(win::shopmenu, list);
 
   WindowKind item;
   item.spawn = shop_item_info_spawn;
   item.draw = draw_item_info;
-  r.window("shopiteminfo", item);
+  r.window(win::shopiteminfo, item);
 
   WindowKind offer;
   offer.spawn = shop_item_info_spawn;
   offer.draw = draw_ad_info;
-  r.window("adinfo", offer);
+  r.window(win::adinfo, offer);
 
   WindowKind confirm;
   confirm.spawn = shop_confirm;
   confirm.draw = draw_confirm;
-  r.window("shopconfirm", confirm);
+  r.window(win::shopconfirm, confirm);
 
   r.row("shop", RowKind{open_item});
   r.row("rewardad", RowKind{open_offer});

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "ui/widgets.h"
 
 namespace cw {
 
@@ -58,8 +59,14 @@ void Deco::released(World& w, double, double) {
 }
 
 void Deco::draw(World& w) {
-  draw_self(w);
-  if (overlay) overlay(w, *this);
+  if (picture == kNoPicture) return;
+  PictureDraw how;
+  how.frame = static_cast<int>(frame);
+  how.xscale = xscale;
+  how.yscale = yscale;
+  how.angle = angle;
+  how.alpha = alpha;
+  draw_unless_hidden(w, picture, x, y, how);
 }
 
 }  // namespace cw

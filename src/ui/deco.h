@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "platform/runtime.h"
 
@@ -18,8 +17,6 @@ class Deco : public Object {
   double currentx = 0;
   // Three sounds a tap may play, one chosen with equal chance ("" for none).
   std::array<const char*, 3> sounds{"", "", ""};
-  // Drawn over the figure (a recruit's head on a walker), or null.
-  std::function<void(World&, const Deco&)> overlay;
 
   // Places the figure at its first waypoint.
   void set_waypoints(std::array<double, 3> xs, std::array<double, 3> ys);
@@ -27,6 +24,7 @@ class Deco : public Object {
   void timer(World& w, int index) override;
   void step(World& w) override;
   void released(World& w, double x, double y) override;
+  // Left out where a full-size window hides the figure whole.
   void draw(World& w) override;
 };
 

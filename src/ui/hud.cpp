@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/subsystems.h"
 #include "platform/journal.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
@@ -40,25 +41,29 @@ void draw_upgrade_overlay(World& w, double frame) {
   c.surface_draw(kSurfaceUpgrade, 0, 0);
 }
 
-}  // namespace
-
-void Game::draw(World& w) {
-  if (splash_showing()) return;
-  draw_currency_bar(w, *this);
-  if (upgradeindex != -1) {
-    upgradeframe += 0.1;
-    draw_upgrade_overlay(w, upgradeframe);
+// The Game's drawing turn.
+void draw_game(World& w) {
+  Game& g = game(w);
+  if (g.splash_showing()) return;
+  draw_currency_bar(w, g);
+  if (g.upgradeindex != -1) {
+    g.upgradeframe += 0.1;
+    draw_upgrade_overlay(w, g.upgradeframe);
     return;
   }
   if (w.first<Transition>()) return;
-  if (windowopened.empty()) {
+  if (g.windowopened.empty()) {
     if (const ScreenKind* s = registry().find_screen(w.screen())) {
       if (s->title && *s->title) draw_text(w, 10, 70, s->title, HAlign::Left, VAlign::Middle, kHighlight, 1.2);
       if (s->draw) s->draw(w);
     }
-  } else if (const WindowKind* k = registry().find_window(windowopened)) {
+  } else if (const WindowKind* k = registry().find_window(g.windowopened)) {
     if (k->draw) k->draw(w);
   }
 }
+
+const SubsystemRegistrar registrar([](Subsystems& s) { s.draw = draw_game; });
+
+}  // namespace
 
 }  // namespace cw

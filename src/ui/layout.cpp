@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -16,14 +17,25 @@ std::string shown_number(double value) {
   return buf;
 }
 
+std::string shown_rounded(double value) { return shown_number(std::floor(value + 0.5)); }
+
 PictureId picture_id(const World& w, const std::string& name) {
   PictureId id = w.pictures().id(name);
   if (id == kNoPicture) throw ContentError(w.pictures().folder(), 0, "no picture named '" + name + "'");
   return id;
 }
 
+double fitted_scale(World& w, const std::string& text, double scale, double width) {
+  while (scale > kSmallestTextScale && w.canvas().text_width(text, scale) > width) scale -= 0.05;
+  return std::max(scale, kSmallestTextScale);
+}
+
 void draw_heading(World& w, const std::string& text, double y) {
-  draw_text(w, 180, y, text, HAlign::Center, VAlign::Middle, kHighlight, 1.1);
+  // Centred, it keeps clear of the close button at the band's right end
+  // and so of as much at its left: a long name is set smaller.
+  constexpr double kHalfWidth = kCloseButton.x - 20 - 4 - 180;
+  draw_text(w, 180, y, text, HAlign::Center, VAlign::Middle, kHighlight,
+            fitted_scale(w, text, kHeadingScale, 2 * kHalfWidth));
 }
 
 void draw_text(World& w, double x, double y, const std::string& text, HAlign h, VAlign v, Color color, double scale,

@@ -2,11 +2,14 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/subsystems.h"
 #include "platform/journal.h"
+#include "ui/figures.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 
@@ -21,13 +24,20 @@ namespace {
 void offline_report_spawn(World& w, MenuWindow& m) {
   m.add(make_button(w, "ui", kUiClose, "close_button", kCloseButton.x, kCloseButton.y));
   // The text's height is measured one frame after the window opens.
-  make_scroller(w)->measure_next_frame(offline_report_text(game(w)));
+  make_scroller(w)->measure_next_frame(away_text(game(w).offlineseconds) + "##" + offline_report_text(game(w)));
 }
 
 Registrar registrar([](Registry& r) {
   WindowKind k;
   k.spawn = offline_report_spawn;
-  r.window("offlinereport", k);
+  r.window(win::offlinereport, k);
+});
+
+// The Game's step opens the report when it is due and no window is open.
+const SubsystemRegistrar report_registrar([](Subsystems& s) {
+  s.away_report = [](World& w) {
+    if (!w.first<MenuWindow>()) open_window(w, win::offlinereport);
+  };
 });
 
 }  // namespace

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/runtime.h"
 
@@ -54,11 +56,21 @@ class Registry {
   void ui_function(int fn, std::function<void(World&, Button&)> f) { ui_[fn] = std::move(f); }
   const std::function<void(World&, Button&)>* find_ui(int fn) const;
 
+  // Names that scripts may use for button functions, as in
+  // `tap-button room lab.modify`: a "room" function is named on its own
+  // screen, a "ui" function (screen kAnyScreen) on every screen. A name or
+  // a function given twice for the same type and screen is a fault.
+  static constexpr int kAnyScreen = -1;
+  void name_buttons(const std::string& type, int screen, std::initializer_list<std::pair<int, const char*>> names);
+  // The name of a button function on a screen, or "" when it has none.
+  std::string button_name(const std::string& type, int screen, double fn) const;
+
  private:
   std::map<std::string, WindowKind> windows_;
   std::map<int, ScreenKind> screens_;
   std::map<std::string, RowKind> rows_;
   std::map<int, std::function<void(World&, Button&)>> ui_;
+  std::map<std::pair<std::string, int>, std::map<int, std::string>> names_;
 };
 
 Registry& registry();

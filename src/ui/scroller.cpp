@@ -1,5 +1,6 @@
 #include "ui/scroller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game.h"
@@ -13,6 +14,7 @@ namespace {
 bool in_scroll_area(double x, double y) {
   return x >= kScrollLeft && x <= kScrollRight && y >= kScrollTop && y <= kScrollBottom;
 }
+bool in_row_band(double x, double y) { return x >= 0 && x <= 360 && y >= kRowTapTop && y <= kRowTapBottom; }
 }  // namespace
 
 Scroller* make_scroller(World& w) {
@@ -54,7 +56,7 @@ void Scroller::measure_next_frame(const std::string& t) {
 
 void Scroller::timer(World& w, int index) {
   if (index == 0) {
-    textheight = std::floor(w.canvas().text_height(text, 338, 1));
+    textheight = std::floor(w.canvas().text_height(text, kTextWrap, 1));
     offsety = textheight;
     position = std::floor(textheight / 2);
   } else if (index == 1) {
@@ -62,11 +64,15 @@ void Scroller::timer(World& w, int index) {
   }
 }
 
-void Scroller::touch_began(World&, double, double y) {
+void Scroller::touch_began(World&, double x, double y) {
   ispressed = 1;
   myy = y;
   scrolltracker = y;
   pressedtime = 0;
+  // A touch that begins outside the list (on the navigation bar, the
+  // heading) is never a click on a row, wherever it ends.
+  touchinlist = in_row_band(x, y) ? 1 : 0;
+  buttonclick = touchinlist;
 }
 
 void Scroller::touch_ended(World&, double, double) {
@@ -101,11 +107,12 @@ void Scroller::flicking() {
 void Scroller::apply_bounds(World& w) {
   if (text.empty()) {
     // Tall rows count like thin ones: a long list of either stops with its
-    // last row at height 450.
+    // last row at height 450. A short list rests with its rows in view: it
+    // goes up no further than its last row at 450, nor above its start.
     int rows = w.count<ScrollRow>();
-    double t = rows > 5 ? 450 : 0;
+    const double lowest = rows > 5 ? -(offsety - 450) : std::min(150.0, -(offsety - 450));
     if (position > 150) position = 150;
-    if (position < -(offsety - t)) position = -(offsety - t);
+    if (position < lowest) position = lowest;
   } else {
     double half = std::floor(textheight / 2);
     if (position > half) position = half;
@@ -117,6 +124,12 @@ void Scroller::step(World& w) {
   if (in_scroll_area(w.touch_x(), myy)) {
     if (ispressed == 1) scrolling(w);
     else flicking();
+  } else if (ispressed == 1) {
+    // Begun beside the scroll area (its edges, above it): the list stays
+    // put, and the touch is a click only while it stays within 8 pixels
+    // of where it began inside the list.
+    const double y = w.touch_y();
+    buttonclick = touchinlist == 1 && y > myy - 8 && y < myy + 8 ? 1 : 0;
   }
   apply_bounds(w);
 }
@@ -141,30 +154,31 @@ bool ScrollRow::visible_in_band(const World& w) const {
   if (picture == kNoPicture) return false;
   const PictureInfo& p = w.pictures().info(picture);
   double left = x - p.origin_x, top = y - p.origin_y;
-  return left + p.width >= 10 && left <= 350 && top + p.height >= 80 && top <= 540;
+  return left + p.width >= 10 && left <= 350 && top + p.height >= kListTop && top <= 540;
 }
 
 void ScrollRow::draw(World& w) {
   if (!visible_in_band(w)) return;
   Canvas& c = w.canvas();
   if (!c.surface_exists(kSurfaceList)) {
-    c.surface_create(kSurfaceList, 360, 450);
+    c.surface_create(kSurfaceList, kCanvasWidth, static_cast<int>(kListBottom - kListTop));
     return;
   }
   // Every row clears the shared surface, draws itself into it and copies
-  // it to the band 80 to 530, so rows are clipped to that band.
+  // it to the band under the window's strip, so rows are clipped to that
+  // band and never cover the heading.
   c.surface_clear(kSurfaceList, Color{0, 0, 0, 0}, 0);
   c.surface_target(kSurfaceList);
-  c.picture(picture, x, y - 80, PictureDraw{});
+  c.picture(picture, x, y - kListTop, PictureDraw{});
   MenuWindow* m = open_menu(w);
   const WindowKind* kind = m ? registry().find_window(m->key) : nullptr;
   if (kind && kind->row) {
-    kind->row(w, *this, x, y - 80);
+    kind->row(w, *this, x, y - kListTop);
   } else {
-    draw_text(w, x, y - 80, buttontext, HAlign::Center);
+    draw_text(w, x, y - kListTop, buttontext, HAlign::Center);
   }
   c.screen_target();
-  c.surface_draw(kSurfaceList, 0, 80);
+  c.surface_draw(kSurfaceList, 0, kListTop);
 }
 
 }  // namespace cw

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime.h"
+#include "ui/layout.h"
 
 namespace cw {
 
@@ -25,6 +26,7 @@ class Scroller : public Object {
   double hasflicked = 0;
   double distance = 0;
   double buttonclick = 1;
+  double touchinlist = 1;  // 1 when the current touch began inside the list's band
   double minicheck = 1;
 
   // Sets a text list: its height measured at `measure_wrap`, its start.
@@ -70,8 +72,8 @@ ScrollRow* make_row(World& w, bool fat, double offset, const std::string& text, 
                     double function);
 
 // Scroll area (tested on the touch's x and its starting height) and the
-// band in which rows are tapped and drawn.
+// band in which rows are tapped and drawn: from the window's strip down.
 inline constexpr double kScrollLeft = 10, kScrollRight = 350, kScrollTop = 110, kScrollBottom = 540;
-inline constexpr double kRowTapTop = 80, kRowTapBottom = 530;
+inline constexpr double kRowTapTop = kListTop, kRowTapBottom = kListBottom;
 
 }  // namespace cw

@@ -7,17 +7,16 @@
 #include <string>
 
 #include "core/game.h"
-#include "creation/content_texts.h"
+#include "core/content_texts.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 
 namespace {
-
-size_t idx(double v) { return static_cast<size_t>(v); }
 
 // The settings grid: the two switches on top, then the galleries and the
 // achievements, then the credits, the super codes and sharing.
@@ -36,12 +35,12 @@ constexpr Point kHeroPicture{180, 172};
 constexpr double kMaterialsY = 250, kMaterialLineY = 280, kMaterialLineStep = 28;
 // The powers follow the recipe's last line.
 constexpr double kPowersGap = 22, kPowersTextGap = 24;
-constexpr double kPowersWrap = 340;
+constexpr double kPowersWrap = kTextWrap;
 
 // A material's gallery details.
 constexpr Point kMaterialPicture{180, 180};
 constexpr double kDescriptionY = 262;
-constexpr double kDescriptionWrap = 350;
+constexpr double kDescriptionWrap = kTextWrap;
 
 const char* const kHidden = "???";
 
@@ -93,12 +92,12 @@ void material_row(World& w, ScrollRow& row, double x, double y) {
 
 void open_hero_details(World& w, ScrollRow&) {
   close_windows(w);
-  open_window(w, "herogalleryinfo");
+  open_window(w, win::herogalleryinfo);
 }
 
 void open_material_details(World& w, ScrollRow&) {
   close_windows(w);
-  open_window(w, "materialgalleryinfo");
+  open_window(w, win::materialgalleryinfo);
 }
 
 // ------------------------------------------------------------ details
@@ -113,7 +112,7 @@ void draw_hero_details(World& w) {
   draw_text(w, 180, kMaterialsY, "Materials:", HAlign::Center, VAlign::Middle, kHighlight, 1);
   double y = kMaterialLineY;
   for (const std::string* c : {&r->component1, &r->component2, &r->component3}) {
-    if (known && *c == "na") continue;
+    if (known && *c == kNoMaterial) continue;
     draw_text(w, 180, y, known ? *c : kHidden, HAlign::Center, VAlign::Middle, kWhite, 0.9);
     y += kMaterialLineStep;
   }
@@ -136,15 +135,21 @@ void draw_material_details(World& w) {
 }  // namespace
 
 std::string credits_text() {
+  const KeyedText& file = content_text("text/credits.txt");
+  if (file.list("line").empty()) throw ContentError(file.file(), 0, "no 'line = ...' entries");
   std::string text;
   bool first = true;
-  for (const std::string& line : content_text("text/credits.txt").list("line")) {
+  for (const std::string& line : file.list("line")) {
     if (!first) text += "#";
     text += line;
     first = false;
   }
   return text;
 }
+
+namespace {
+const ContentCheck kCreditsCheck("credits", [] { credits_text(); });
+}  // namespace
 
 void settings_spawn(World& w, MenuWindow& menu) {
   Game& g = game(w);
@@ -164,7 +169,7 @@ void credits_spawn(World& w, MenuWindow& menu) {
   add_close(w, menu);
   // Read once: the credits do not change while the game runs.
   static const std::string text = credits_text();
-  make_scroller(w)->set_text(w, text, 330, false);
+  make_scroller(w)->set_text(w, text, kTextWrap, false);
 }
 
 void gallery_spawn(World& w, MenuWindow& menu) {
@@ -173,7 +178,7 @@ void gallery_spawn(World& w, MenuWindow& menu) {
   Scroller* s = make_scroller(w);
   // Back from a detail window the list shows where it was left.
   s->position = g.tempscrollery;
-  if (g.windowopened == "herogallery") {
+  if (g.windowopened == win::herogallery) {
     for (size_t h = 0; h < g.herocombinationgrid.size(); ++h) {
       const HeroRecipe& r = g.herocombinationgrid[h];
       make_row(w, false, static_cast<double>(h) * kRowHeight, r.discovered == 1 ? r.name : kHidden,
@@ -192,12 +197,12 @@ void gallery_info_spawn(World& w, MenuWindow& menu) { add_close(w, menu); }
 
 namespace {
 Registrar settings_registrar([](Registry& r) {
-  r.window("settings", WindowKind{settings_spawn, nullptr, nullptr, false});
-  r.window("credits", WindowKind{credits_spawn, nullptr, nullptr, false});
-  r.window("herogallery", WindowKind{gallery_spawn, nullptr, hero_row, false});
-  r.window("materialgallery", WindowKind{gallery_spawn, nullptr, material_row, false});
-  r.window("herogalleryinfo", WindowKind{gallery_info_spawn, draw_hero_details, nullptr, false});
-  r.window("materialgalleryinfo", WindowKind{gallery_info_spawn, draw_material_details, nullptr, false});
+  r.window(win::settings, WindowKind{settings_spawn, nullptr, nullptr, false});
+  r.window(win::credits, WindowKind{credits_spawn, nullptr, nullptr, false});
+  r.window(win::herogallery, WindowKind{gallery_spawn, nullptr, hero_row, false});
+  r.window(win::materialgallery, WindowKind{gallery_spawn, nullptr, material_row, false});
+  r.window(win::herogalleryinfo, WindowKind{gallery_info_spawn, draw_hero_details, nullptr, false});
+  r.window(win::materialgalleryinfo, WindowKind{gallery_info_spawn, draw_material_details, nullptr, false});
   r.row("herogalleryinfo", RowKind{open_hero_details});
   r.row("materialgalleryinfo", RowKind{open_material_details});
 });

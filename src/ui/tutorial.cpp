@@ -1,6 +1,10 @@
 #include "ui/tutorial.h"
 
+#include <map>
+
 #include "core/game.h"
+#include "core/content_texts.h"
+#include "core/subsystems.h"
 #include "platform/content.h"
 #include "ui/layout.h"
 #include "ui/widgets.h"
@@ -12,16 +16,21 @@ constexpr int kStageLines[8] = {5, 2, 1, 3, 2, 6, 5, 9};
 }
 
 const std::vector<std::vector<std::string>>& tutorial_lines() {
-  static const std::vector<std::vector<std::string>> lines = [] {
-    KeyedText t = KeyedText::load(content_dir() + "/text/tutorial.txt");
-    std::vector<std::vector<std::string>> out(8);
-    for (int stage = 0; stage < 8; ++stage)
-      for (int line = 0; line < kStageLines[stage]; ++line)
-        out[static_cast<size_t>(stage)].push_back(t.get(std::to_string(stage) + "." + std::to_string(line)));
-    return out;
-  }();
-  return lines;
+  // Kept per content folder, as the other texts are.
+  static std::map<std::string, std::vector<std::vector<std::string>>> cache;
+  const KeyedText& t = content_text("text/tutorial.txt");
+  auto it = cache.find(t.file());
+  if (it != cache.end()) return it->second;
+  std::vector<std::vector<std::string>> out(8);
+  for (int stage = 0; stage < 8; ++stage)
+    for (int line = 0; line < kStageLines[stage]; ++line)
+      out[static_cast<size_t>(stage)].push_back(required_text(t, std::to_string(stage) + "." + std::to_string(line)));
+  return cache.emplace(t.file(), std::move(out)).first->second;
 }
+
+namespace {
+const ContentCheck kTutorialCheck("tutorial", [] { tutorial_lines(); });
+}  // namespace
 
 int tutorial_button_for_stage(int stage) {
   switch (stage) {
@@ -92,5 +101,14 @@ void Tutorial::draw(World& w) {
   how.frame = static_cast<int>(w.frame_number() / 8);
   c.picture(picture_id(w, "tutorial_arrow"), kGeneralButtons[button - 1].x, 530, how);
 }
+
+namespace {
+// The Game's step makes the guide of a new game.
+const SubsystemRegistrar registrar([](Subsystems& s) {
+  s.tutorial = [](World& w) {
+    if (!w.first<Tutorial>()) w.spawn<Tutorial>();
+  };
+});
+}  // namespace
 
 }  // namespace cw

@@ -1,13 +1,17 @@
 #include "ui/widgets.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "core/game.h"
+#include "core/subsystems.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/scroller.h"
 #include "ui/tutorial.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 
@@ -27,10 +31,60 @@ const std::function<void(World&, Button&)>* Registry::find_ui(int fn) const {
   auto it = ui_.find(fn);
   return it == ui_.end() ? nullptr : &it->second;
 }
+void Registry::name_buttons(const std::string& type, int screen,
+                            std::initializer_list<std::pair<int, const char*>> names) {
+  std::map<int, std::string>& named = names_[{type, screen}];
+  for (const auto& [fn, name] : names) {
+    assert(named.count(fn) == 0 && "a button function named twice");
+    assert(std::none_of(named.begin(), named.end(), [&](const auto& n) { return n.second == name; }) &&
+           "a button name given twice");
+    named[fn] = name;
+  }
+}
+std::string Registry::button_name(const std::string& type, int screen, double fn) const {
+  for (int on : {screen, kAnyScreen}) {
+    auto it = names_.find({type, on});
+    if (it == names_.end()) continue;
+    auto name = it->second.find(static_cast<int>(fn));
+    if (name != it->second.end() && name->first == fn) return name->second;
+  }
+  return "";
+}
 Registry& registry() {
   static Registry r;
   return r;
 }
+
+namespace {
+const SubsystemRegistrar registrar([](Subsystems& s) { s.close_windows = close_windows; });
+
+Registrar ui_names([](Registry& r) {
+  r.name_buttons("ui", Registry::kAnyScreen,
+                 {{kUiClose, "close"},
+                  {kUiHeroRoster, "hero-roster"},
+                  {kUiItems, "items"},
+                  {kUiSettings, "settings"},
+                  {kUiGoRecruitment, "go-recruitment"},
+                  {kUiGoLab, "go-lab"},
+                  {kUiGoControl, "go-control"},
+                  {kUiGoTraining, "go-training"},
+                  {kUiGoShop, "go-shop"},
+                  {kUiClassUp, "class-up"},
+                  {kUiDismiss, "dismiss"},
+                  {kUiDismissOk, "dismiss-ok"},
+                  {kUiSoundSwitch, "sound"},
+                  {kUiMusicSwitch, "music"},
+                  {kUiHeroGallery, "hero-gallery"},
+                  {kUiMaterialGallery, "material-gallery"},
+                  {kUiAchievements, "achievements"},
+                  {kUiCredits, "credits"},
+                  {kUiSuperCode, "super-code"},
+                  {kUiShareGame, "share-game"},
+                  {kUiShareHero, "share-hero"},
+                  {kUiCodeField, "code-field"},
+                  {kUiCodeOk, "code-ok"}});
+});
+}  // namespace
 
 // ---------------------------------------------------------------- buttons
 
@@ -48,6 +102,17 @@ void Button::released(World& w, double, double) {
   }
 }
 
+namespace {
+// The pill buttons (long and wide) carry their label on their face, whose
+// middle stands 3 pixels, at the picture's size, above the picture's.
+double label_rise(const World& w, const Button& b) {
+  if (b.picture == kNoPicture) return 0;
+  const std::string& name = w.pictures().info(b.picture).name;
+  const bool pill = name.rfind("button_long_", 0) == 0 || name.rfind("button_wide_", 0) == 0;
+  return pill ? 3 * std::abs(b.yscale) : 0;
+}
+}  // namespace
+
 void Button::draw(World& w) {
   draw_self(w);
   if (buttontext.empty()) return;
@@ -57,7 +122,7 @@ void Button::draw(World& w) {
   s.xscale = xtextscale;
   s.yscale = ytextscale;
   s.color = textcolor;
-  w.canvas().text(x, y, buttontext, s);
+  w.canvas().text(x, y - label_rise(w, *this), buttontext, s);
 }
 
 void Button::timer(World& w, int index) {
@@ -109,8 +174,10 @@ void MenuWindow::draw(World& w) {
   Scroller* sc = w.first<Scroller>();
   if (!sc || sc->text.empty()) return;
   Canvas& c = w.canvas();
-  const bool feed = key == "zonemenu";
-  const int width = feed ? 338 : 360, height = feed ? 330 : 450;
+  // The zone feed has a box of its own; the other texts show in the band
+  // under the strip, like lists. Both keep clear of the frame's rim.
+  const bool feed = key == win::zonemenu;
+  const int width = feed ? 338 : kCanvasWidth, height = feed ? 330 : static_cast<int>(kListBottom - kListTop);
   // The zone feed and the other texts share one surface but clip to
   // different sizes: a surface made for the other kind is made again.
   static std::pair<int, int> made{0, 0};
@@ -125,17 +192,17 @@ void MenuWindow::draw(World& w) {
   TextStyle s;
   s.valign = VAlign::Middle;
   s.halign = feed ? HAlign::Left : HAlign::Center;
-  s.wrap = feed ? 330 : 360;
-  c.text(feed ? 10 : 180, sc->position, sc->text, s);
+  s.wrap = kTextWrap;
+  c.text(feed ? kFrameLeft + kTextMargin - 10 : 180, sc->position, sc->text, s);
   c.screen_target();
-  c.surface_draw(kSurfaceWindowText, feed ? 10 : 0, feed ? 120 : 80);
+  c.surface_draw(kSurfaceWindowText, feed ? 10 : 0, feed ? 120 : kListTop);
 }
 
 void WindowTop::draw(World& w) {
   MenuWindow* m = open_menu(w);
   if (!m) return;
-  if (m->key == "zonemap") w.canvas().picture(picture_id(w, "city_map"), kZoneMapX, kZoneMapY, PictureDraw{});
-  if (m->key != "dismissconfirm" && m->key != "supercode" && !m->small)
+  if (m->key == win::zonemap) w.canvas().picture(picture_id(w, "city_map"), kZoneMapX, kZoneMapY, PictureDraw{});
+  if (m->key != win::dismissconfirm && m->key != win::supercode && !m->small)
     w.canvas().picture(picture_id(w, "window_top"), 180, 320, PictureDraw{});
 }
 
@@ -204,6 +271,36 @@ void Transition::create(World& w) {
 MenuWindow* open_menu(World& w) { return w.first<MenuWindow>(); }
 bool popup_open(World& w) { return w.first<MiniWindow>() != nullptr; }
 
+namespace {
+
+// Whether a point lies on the full-size window's opaque frame: a rectangle
+// whose corners are rounded a little less than a circle of 18 pixels.
+bool under_window_frame(double px, double py) {
+  constexpr double kLeft = 8, kTop = 56, kRight = 352, kBottom = 566, kRadius = 18;
+  if (px < kLeft || px > kRight || py < kTop || py > kBottom) return false;
+  const double dx = px - std::clamp(px, kLeft + kRadius, kRight - kRadius);
+  const double dy = py - std::clamp(py, kTop + kRadius, kBottom - kRadius);
+  return dx * dx + dy * dy <= kRadius * kRadius;
+}
+
+}  // namespace
+
+void draw_unless_hidden(World& w, PictureId id, double x, double y, const PictureDraw& how) {
+  const MenuWindow* m = open_menu(w);
+  if (m && !m->small && how.angle == 0 && w.pictures().valid(id)) {
+    const PictureInfo& p = w.pictures().info(id);
+    const double ax = std::fabs(how.xscale), ay = std::fabs(how.yscale);
+    const double left = x - (how.xscale < 0 ? p.width - p.origin_x : p.origin_x) * ax;
+    const double top = y - (how.yscale < 0 ? p.height - p.origin_y : p.origin_y) * ay;
+    const double right = left + p.width * ax, bottom = top + p.height * ay;
+    // The frame is convex: a box is under it when its four corners are.
+    if (under_window_frame(left, top) && under_window_frame(right, top) && under_window_frame(left, bottom) &&
+        under_window_frame(right, bottom))
+      return;
+  }
+  w.canvas().picture(id, x, y, how);
+}
+
 void close_windows(World& w) {
   if (w.first<MiniWindow>()) {
     w.destroy_all<MiniWindow>();
@@ -216,6 +313,10 @@ void close_windows(World& w) {
 }
 
 MenuWindow* open_window(World& w, const std::string& key) {
+  // Every key names a registered window (ui/window_keys.h); an unknown one
+  // is a fault of the caller, caught here in debug builds (a release build
+  // shows the empty window with its close button).
+  assert(registry().find_window(key) && "unknown window key");
   // Whatever is open goes first: one window at a time.
   w.destroy_all<MiniWindow>();
   w.destroy_all<MenuWindow>();
@@ -300,13 +401,16 @@ void ui_function(World& w, Button& b) {
     case kUiClose: {
       const std::string key = g.windowopened;
       static const std::map<std::string, std::string> parent{
-          {"heroinfo", "heroroster"},          {"iteminfo", "itemmenu"},
-          {"dismissconfirm", "heroinfo"},      {"herogalleryinfo", "herogallery"},
-          {"materialgalleryinfo", "materialgallery"}, {"classup", "heroinfo"},
+          {win::heroinfo, win::heroroster},
+          {win::iteminfo, win::itemmenu},
+          {win::dismissconfirm, win::heroinfo},
+          {win::herogalleryinfo, win::herogallery},
+          {win::materialgalleryinfo, win::materialgallery},
+          {win::classup, win::heroinfo},
       };
-      g.sound(key == "dismissconfirm" ? snd::cancel : snd::close);
+      g.sound(key == win::dismissconfirm ? snd::cancel : snd::close);
       auto it = parent.find(key);
-      if (key == "offlinereport") {
+      if (key == win::offlinereport) {
         g.offlinereportcheck = 0;
       } else if (it == parent.end()) {
         g.tempscrollery = 150;
@@ -321,7 +425,7 @@ void ui_function(World& w, Button& b) {
       if (g.tutorialcompleted != 1) break;
       g.sound(snd::topbuttons);
       g.offlinereportcheck = 0;
-      open_window(w, fn == kUiHeroRoster ? "heroroster" : fn == kUiItems ? "itemmenu" : "settings");
+      open_window(w, fn == kUiHeroRoster ? win::heroroster : fn == kUiItems ? win::itemmenu : win::settings);
       break;
     case kUiGoRecruitment:
     case kUiGoLab:
@@ -332,17 +436,17 @@ void ui_function(World& w, Button& b) {
       change_screen(w, b, fn - 3);
       break;
     case kUiClassUp:
-      g.class_up();
-      open_window(w, "classup");
+      if (g.class_up()) g.sound("snd_promotion");
+      open_window(w, win::classup);
       break;
     case kUiDismiss:
       g.sound(snd::select);
-      open_window(w, "dismissconfirm");
+      open_window(w, win::dismissconfirm);
       break;
     case kUiDismissOk:
       g.sound(snd::proceed);
       g.dismiss_hero();
-      open_window(w, "heroroster");
+      open_window(w, win::heroroster);
       break;
     case kUiSoundSwitch:
       g.soundtoggle = g.soundtoggle == 1 ? 0 : 1;
@@ -356,10 +460,10 @@ void ui_function(World& w, Button& b) {
       a.set_volume(g.ambience, g.musictoggle);
       break;
     }
-    case kUiHeroGallery: g.sound(snd::select); open_window(w, "herogallery"); break;
-    case kUiMaterialGallery: g.sound(snd::select); open_window(w, "materialgallery"); break;
-    case kUiCredits: g.sound(snd::select); open_window(w, "credits"); break;
-    case kUiSuperCode: g.sound(snd::select); open_window(w, "supercode"); break;
+    case kUiHeroGallery: g.sound(snd::select); open_window(w, win::herogallery); break;
+    case kUiMaterialGallery: g.sound(snd::select); open_window(w, win::materialgallery); break;
+    case kUiCredits: g.sound(snd::select); open_window(w, win::credits); break;
+    case kUiSuperCode: g.sound(snd::select); open_window(w, win::supercode); break;
     case kUiAchievements: {
       g.sound(snd::select);
       Achievements& a = *w.platform().achievements;

@@ -5,27 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/layers.h"
 #include "platform/runtime.h"
 
 namespace cw {
 
 class Game;
-
-// Drawing layers in use (a lower layer is drawn later, on top).
-enum Layer : int {
-  kLayerBackground = 1000,
-  kLayerFigures = 0,
-  kLayerWindow = -1,
-  kLayerGame = -2,
-  kLayerButtons = -3,
-  kLayerPopup = -6,
-  kLayerPopupButtons = -7,
-  kLayerWindowTop = -10,
-  kLayerHeroWindowButtons = -90,
-  kLayerTutorial = -200,
-  kLayerTransition = -500,
-  kLayerOverlay = -9999,
-};
 
 // The "ui" functions of the central table.
 enum UiFunction : int {
@@ -123,11 +108,15 @@ class Transition : public Object {
 
 // close_windows: the pop-up if one is open, else the full-size window.
 void close_windows(World& w);
-// Opening a window: close what is open, set the key, make the window.
+// Opening a window: close what is open, set the key, make the window. The
+// key must be registered (debug builds assert it).
 MenuWindow* open_window(World& w, const std::string& key);
 // The open window, if any.
 MenuWindow* open_menu(World& w);
 bool popup_open(World& w);
+// Draws a picture unless the open full-size window hides every pixel of it:
+// a figure of the room walks on behind the window without redrawing it.
+void draw_unless_hidden(World& w, PictureId id, double x, double y, const PictureDraw& how);
 
 // The eight general buttons and the Background.
 void general_ui_buttons_spawn(World& w);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/core_fixture.h"
+#include "support/core_fixture.h"
 
 namespace cw {
 namespace {

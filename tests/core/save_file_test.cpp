@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
+#include "support/core_fixture.h"
 #include "core/save_format.h"
 #include "platform/journal.h"
 
@@ -58,6 +58,12 @@ TEST(SaveFile, AFullStateComesBackExactly) {
   EXPECT_EQ(b.g->heromodification.seconds, 4);
   EXPECT_EQ(b.g->temptotalseconds, 0);
   EXPECT_EQ(b.g->classb, (std::vector<std::string>{a.g->hero[1].name, "0"}));
+  // Large amounts in plain digits, never with an exponent; older files
+  // that wrote one still read.
+  EXPECT_NE(text.find("\nHeroBucks=123456.5\n"), std::string::npos);
+  test::CoreGame c;
+  c.g->load_text("[PlayerStats]\nHeroBucks=2e+05\nTutorialCompleted=1\n");
+  EXPECT_EQ(c.g->herobucks, 200000);
 }
 
 TEST(SaveFile, SectionsAndKeysInTheirOrder) {
@@ -163,21 +169,7 @@ TEST(SaveFile, BadFilesAreReadAsFarAsTheyMakeSense) {
   }
 }
 
-TEST(SaveFile, NumbersAndTextsAreWrittenInTheirOneForm) {
-  // Whole numbers take a short path of their own; around its edges and
-  // beyond, the text must stay the shortest one that reads back.
-  auto number = [](double v) {
-    std::string out;
-    append_number(out, v);
-    return out;
-  };
-  for (double v = -100010; v <= 100010; ++v) ASSERT_EQ(number(v), number_text(v)) << v;
-  for (double v : {-0.0, 0.1 + 0.2, 99999.5, -99999.5, 1e5, -1e5, 1e6, 123456.5, 1000000.0, 1e21, 5e-324, 2.1, 1e15,
-                   4503599627370497.0, -1e300})
-    EXPECT_EQ(number(v), number_text(v)) << v;
-  EXPECT_EQ(number(1e5), "1e+05");
-  EXPECT_EQ(number(10000), "10000");
-
+TEST(SaveFile, TextsAreWrittenInTheirOneForm) {
   auto quote = [](const std::string& s) {
     std::string out;
     append_quoted(out, s);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/session.h"
+#include "ui/session.h"
 #include "support/fake_platform.h"
+#include "ui/layout.h"
 #include "ui/tutorial.h"
 #include "ui/widgets.h"
 
@@ -87,12 +88,42 @@ TEST(PauseAndResume, AReturnReloadsTheLastSaveAndReplaysTheTimeAway) {
   fake.clock.advance_seconds(600);
   fake.life.report_resumed();
   test::run_frames(w, 1);
-  EXPECT_EQ(g.gamepaused, 1);
-  test::run_frames(w, kFps + 1);
   EXPECT_EQ(g.gamepaused, 0);
   EXPECT_EQ(g.herobucks, 777);
   EXPECT_NEAR(g.temptotalseconds, 600, 1e-3);
   EXPECT_EQ(g.windowopened, "offlinereport");
+}
+
+TEST(PauseAndResume, WhatThePlayerDoesRightAfterAReturnIsKept) {
+  const Point settings = kGeneralButtons[2];
+  const TouchFrame press{true, false, true, settings.x, settings.y};
+  const TouchFrame lift{false, true, false, settings.x, settings.y};
+  // The tap on the settings button of the top bar: begun in the very frame
+  // of the return, or begun before the pause and lifted on the return.
+  for (bool begun_before : {false, true}) {
+    SCOPED_TRACE(begun_before ? "lifted on the return" : "begun on the return");
+    test::FakePlatform fake;
+    World w{fake.platform()};
+    start(w);
+    test::run_frames(w, kFiveSeconds + 2);
+    Game& g = game(w);
+    g.tutorialcompleted = 1;
+    w.destroy_all<Tutorial>();
+    g.herobucks = 777;
+    if (begun_before) w.frame(press);
+    app_paused(w);
+    g.herobucks = 1;  // lost: done while the game was away
+    fake.clock.advance_seconds(600);
+    fake.life.report_resumed();
+    if (!begun_before) w.frame(press);
+    w.frame(lift);
+    EXPECT_EQ(g.windowopened, "settings");
+    EXPECT_NEAR(g.temptotalseconds, 600, 1e-3);
+    g.herobucks = 900;  // and what the player earns after it
+    test::run_frames(w, 3 * kFps);
+    EXPECT_EQ(g.windowopened, "settings");
+    EXPECT_EQ(g.herobucks, 900);
+  }
 }
 
 TEST(PauseAndResume, TheGamesOwnPauseOnlyClosesTheWindow) {

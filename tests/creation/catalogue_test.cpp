@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/catalogues.h"
-#include "creation/content_texts.h"
+#include "core/content_texts.h"
 #include "platform/content.h"
 
 namespace cw {

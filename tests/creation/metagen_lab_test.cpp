@@ -9,27 +9,17 @@
 #include "ui/scroller.h"
 #include "ui/tutorial.h"
 #include "ui/widgets.h"
+#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {
 
 using test::GameFixture;
 
-Button* button_of(World& w, double fn) {
-  Button* found = nullptr;
-  w.each<Button>([&](Button& b) {
-    if (!found && b.buttontype == "room" && b.buttonfunction == fn) found = &b;
-  });
-  return found;
-}
+using test::row_of;
 
-ScrollRow* row_of(World& w, double fn) {
-  ScrollRow* found = nullptr;
-  w.each<ScrollRow>([&](ScrollRow& r) {
-    if (!found && r.buttonfunction == fn) found = &r;
-  });
-  return found;
-}
+// The lab's "room" button of a function.
+Button* button_of(World& w, double fn) { return test::room_button(w, fn); }
 
 // The lab of a new game's stock, with "Hobo" hired.
 struct Lab : GameFixture {
@@ -421,6 +411,33 @@ TEST(LabRename, OnlyTheRememberedRequestIsAnsweredAndOnlyInTheWindow) {
   g.windowopened = "modifymenu";
   rename_reply(lab.world, TextInputReply{g.tempname, true, "Late"});
   EXPECT_EQ(g.tempheroname, "Roach");
+}
+
+TEST(LabRename, ANameGivenAfterTheWindowClosedIsNotAppliedWhenItOpensAgain) {
+  Lab lab;
+  Game& g = *lab.g;
+  g.heromodification = Modification{"Hobo", {"Insect Leg", "na", "na"}, 1, 0, 1};
+  g.tempheroname = g.tempdefaultheroname = "Roach";
+  g.modifysuccess = 1;
+  lab.press(kLabChamber);
+  lab.press(kLabRename);
+  ASSERT_FALSE(g.tempname.empty());
+  // The player leaves the window for the room with the dialog still up...
+  close_windows(lab.world);
+  test::run_frames(lab.world, 1);
+  EXPECT_EQ(g.tempname, "") << "the request goes with its window";
+  // ...answers it there, and opens the window again.
+  lab.fake.text_input.confirm_with("Late");
+  test::run_frames(lab.world, 1);
+  lab.press(kLabChamber);
+  test::run_frames(lab.world, 2);
+  EXPECT_EQ(g.windowopened, "completedmodifymenu");
+  EXPECT_EQ(g.tempheroname, "Roach");
+  // A rename asked for now is answered as ever.
+  lab.press(kLabRename);
+  lab.fake.text_input.confirm_with("Cocky");
+  test::run_frames(lab.world, 1);
+  EXPECT_EQ(g.tempheroname, "Cocky");
 }
 
 TEST(LabAchievements, DiscoveryReportsByPlatformAndThreshold) {

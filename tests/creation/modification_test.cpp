@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/core_fixture.h"
+#include "support/core_fixture.h"
 
 namespace cw {
 namespace {

@@ -7,23 +7,13 @@
 #include "ui/registry.h"
 #include "ui/tutorial.h"
 #include "ui/widgets.h"
+#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {
 
-Button* room_button(World& w, double fn) {
-  Button* found = nullptr;
-  w.each<Button>([&](Button& b) {
-    if (!found && b.buttontype == "room" && b.buttonfunction == fn) found = &b;
-  });
-  return found;
-}
-
-int room_buttons(World& w, double fn) {
-  int n = 0;
-  w.each<Button>([&](Button& b) { n += b.buttontype == "room" && b.buttonfunction == fn; });
-  return n;
-}
+using test::room_button;
+using test::room_buttons;
 
 // The recruitment room with the tutorial done (or not), drawing off unless
 // a test looks at what is drawn.

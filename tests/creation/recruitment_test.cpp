@@ -4,7 +4,8 @@
 #include <map>
 #include <set>
 
-#include "core/core_fixture.h"
+#include "creation/recruitment_logic.h"
+#include "support/core_fixture.h"
 
 namespace cw {
 namespace {
@@ -74,6 +75,58 @@ TEST(RecruitList, CompactionKeepsTheOrderAndEndsInOneHole) {
     g.recruit_update();
     EXPECT_EQ(g.selectedrecruit, c.after);
   }
+}
+
+TEST(RecruitmentRules, ASearchIsPaidForThenCountsDownAndDraws) {
+  test::CoreGame t;
+  Game& g = *t.g;
+  g.herobucks = 499;
+  EXPECT_FALSE(start_search(g, 1));
+  EXPECT_EQ(g.herobucks, 499);
+  EXPECT_EQ(tier_state(g, 1), TierState::Idle);
+  g.herobucks = 600;
+  ASSERT_TRUE(start_search(g, 1));
+  EXPECT_EQ(g.herobucks, 100);
+  EXPECT_EQ(tier_state(g, 1), TierState::Searching);
+  for (int second = 0; second < 5; ++second) EXPECT_EQ(recruitment_second(g), 0) << second;
+  EXPECT_EQ(recruitment_second(g), 1);
+  EXPECT_EQ(tier_state(g, 1), TierState::Ready);
+  EXPECT_EQ(recruitment_second(g), 0) << "applicants waiting: no new draw";
+  // A reroll is a new search that sends the applicants away.
+  g.herobucks = 500;
+  const auto prices = g.recruitcost[1];
+  ASSERT_TRUE(reroll_search(g, 1));
+  EXPECT_EQ(g.recruitfound[1], (std::array<std::string, 3>{"", "", ""}));
+  EXPECT_EQ(g.recruitcost[1], prices);
+  EXPECT_EQ(tier_state(g, 1), TierState::Searching);
+  EXPECT_FALSE(reroll_search(g, 1)) << "no Hero Bucks left";
+}
+
+TEST(RecruitmentRules, AHireSaysWhyItDidNotHappen) {
+  test::CoreGame t;
+  Game& g = *t.g;
+  g.tierselect = 0;
+  g.recruitmenttimer[0] = {1, 0};
+  g.recruitfound[0] = {"Hobo", "", "Bum"};
+  g.recruitcost[0] = {50, 0, 60};
+  g.herobucks = 59;
+  g.gameindex = 1;
+  EXPECT_EQ(hire_recruit(g), Hire::NoApplicant);
+  g.gameindex = 2;
+  EXPECT_EQ(hire_recruit(g), Hire::TooPoor);
+  g.selectedrecruit.resize(size_t(g.recruitlimit), "Vagabond");
+  EXPECT_EQ(hire_recruit(g), Hire::ListFull);
+  EXPECT_EQ(g.herobucks, 59);
+  g.selectedrecruit = {"recruit name"};
+  g.gameindex = 0;
+  EXPECT_EQ(hire_recruit(g), Hire::Hired);
+  EXPECT_EQ(g.herobucks, 9);
+  EXPECT_EQ(g.selectedrecruit, (std::vector<std::string>{"recruit name", "Hobo"}));
+  EXPECT_EQ(tier_state(g, 0), TierState::Ready) << "Bum still waits";
+  g.herobucks = 60;
+  g.gameindex = 2;
+  EXPECT_EQ(hire_recruit(g), Hire::Hired);
+  EXPECT_EQ(tier_state(g, 0), TierState::Idle) << "the last hire ends the search";
 }
 
 }  // namespace

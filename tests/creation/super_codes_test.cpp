@@ -9,6 +9,7 @@
 #include "creation/metagen_lab.h"
 #include "support/game_fixture.h"
 #include "ui/widgets.h"
+#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {
@@ -18,13 +19,7 @@ namespace {
 struct Codes : test::GameFixture {
   explicit Codes(PlatformKind kind = PlatformKind::IOS) : GameFixture(control_room, true, kind) {}
 
-  Button* button(double fn) {
-    Button* found = nullptr;
-    world.each<Button>([&](Button& b) {
-      if (!found && b.buttontype == "ui" && b.buttonfunction == fn) found = &b;
-    });
-    return found;
-  }
+  Button* button(double fn) { return test::button_of(world, "ui", fn); }
   // A finger's tap: only a shown button can be tapped.
   bool tap(double fn) {
     Button* b = button(fn);

@@ -10,9 +10,14 @@
 #include "ui/deco.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {
+
+using test::button_of;
+using test::set_roster;
+using test::tap_button;
 
 HeroRecord hero_named(const std::string& name, const std::string& status, const std::string& assignment,
                       double countdown = 0) {
@@ -29,32 +34,7 @@ HeroRecord hero_named(const std::string& name, const std::string& status, const 
   return h;
 }
 
-// Puts heroes into the roster before its closing row, with the zone counts
-// their statuses call for.
-void set_roster(Game& g, const std::vector<HeroRecord>& heroes) {
-  g.hero = heroes;
-  g.hero.emplace_back();
-  g.zoneheronumber = {};
-  for (const HeroRecord& h : heroes)
-    if (zone_index(h.status) >= 0) g.zoneheronumber[static_cast<size_t>(zone_index(h.status))] += 1;
-}
-
 using Counts = std::array<double, kZones>;
-
-Button* button_of(World& w, const std::string& type, double fn) {
-  Button* found = nullptr;
-  w.each<Button>([&](Button& b) {
-    if (!found && b.buttontype == type && b.buttonfunction == fn) found = &b;
-  });
-  return found;
-}
-
-void tap_button(World& w, const std::string& type, double fn) {
-  Button* b = button_of(w, type, fn);
-  ASSERT_NE(b, nullptr) << type << " " << fn;
-  test::tap(w, b->x, b->y);
-  test::run_frames(w, 1);
-}
 
 // A point of each zone in screen pixels: the map is centred at (180, 330),
 // so its picture pixel (mx, my) is the screen point (mx + 10, my + 130).
@@ -185,6 +165,10 @@ TEST(ZoneRegions, AFaultyFileIsRefusedNamingItsLine) {
       {"region 1 0,0 1;0 1,1\n", 1},                                // not a point
       {"area 1 0,0 1,0 1,1\n", 1},                                  // not a region
       {"region 0 0,0 1,0 1,1\n\nregion 1 0,0 1,0 1,1\n", 3},        // zones 2 to 5 missing
+      {"region nan 0,0 1,0 1,1\n", 1},                              // not an index
+      {"region 1e308 0,0 1,0 1,1\n", 1},                            // far out of range
+      {"region 1 0,0 nan,0 1,1\n", 1},                              // not a point
+      {"region 1 0,0 1,0 1,\v\n", 1},                               // a blank that splits nothing
   };
   const std::string path = ::testing::TempDir() + "zone_regions_test.txt";
   for (const Case& c : cases) {

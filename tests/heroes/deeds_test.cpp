@@ -3,7 +3,8 @@
 #include <cmath>
 #include <set>
 
-#include "core/core_fixture.h"
+#include "heroes/deeds.h"
+#include "support/core_fixture.h"
 
 namespace cw {
 namespace {
@@ -187,6 +188,23 @@ TEST(Deeds, TheOfflineDeedAlsoKeepsTheAwayTotalsUnclamped) {
   size_t found = 0;
   for (const auto& m : g.materialgrid) found += m.found == 1 && !(m.name == "Insect Leg" || m.name == "Metal Tray" || m.name == "Kernel" || m.name == "Wild Stalk" || m.name == "Sliced Potato");
   EXPECT_EQ(listed.size(), found);
+}
+
+TEST(Deeds, TheAwayListComparesWholeNames) {
+  struct Case {
+    const char* listed;
+    const char* found;
+    const char* after;
+  };
+  for (const Case& c : {Case{"", "Potato", "Potato#"},
+                        Case{"Sliced Potato#", "Potato", "Sliced Potato#Potato#"},
+                        Case{"Potato#", "Sliced Potato", "Potato#Sliced Potato#"},
+                        Case{"Sliced Potato#Potato#", "Potato", "Sliced Potato#Potato#"},
+                        Case{"Potato#Sliced Potato#", "Sliced Potato", "Potato#Sliced Potato#"}}) {
+    std::string list = c.listed;
+    list_away_material(list, c.found);
+    EXPECT_EQ(list, c.after) << "\"" << c.found << "\" found with \"" << c.listed << "\" listed";
+  }
 }
 
 }  // namespace

@@ -9,9 +9,14 @@
 #include "ui/layout.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {
+
+using test::button_of;
+using test::set_roster;
+using test::texts_shown;
 
 HeroRecord hero_of(const std::string& name, const std::string& heroclass, double fans, double stat) {
   HeroRecord h;
@@ -30,36 +35,8 @@ HeroRecord hero_of(const std::string& name, const std::string& heroclass, double
   return h;
 }
 
-// The heroes go before the roster's closing row.
-void set_roster(Game& g, const std::vector<HeroRecord>& heroes) {
-  g.hero = heroes;
-  g.hero.emplace_back();
-}
-
-Button* button_of(World& w, const std::string& type, double fn) {
-  Button* found = nullptr;
-  w.each<Button>([&](Button& b) {
-    if (!found && b.buttontype == type && b.buttonfunction == fn) found = &b;
-  });
-  return found;
-}
-
-void tap_button(World& w, const std::string& type, double fn) {
-  Button* b = button_of(w, type, fn);
-  ASSERT_NE(b, nullptr) << type << " " << fn;
-  test::tap(w, b->x, b->y);
-  test::run_frames(w, 2);
-}
-
-// The texts of one whole frame (the fake platform does not mark frames).
-// The frame before it lets a new list make its drawing surface.
-const std::vector<TextRecord>& texts_shown(test::GameFixture& f) {
-  test::run_frames(f.world, 1);
-  f.fake.canvas.finish_frame();
-  test::run_frames(f.world, 1);
-  f.fake.canvas.finish_frame();
-  return f.fake.canvas.texts();
-}
+// A tap and the two frames a window takes to settle.
+void tap_button(World& w, const std::string& type, double fn) { test::tap_button(w, type, fn, 2); }
 
 const TextRecord* text_of(test::GameFixture& f, const std::string& text) {
   for (const TextRecord& t : f.fake.canvas.texts())
@@ -193,6 +170,41 @@ TEST(HeroDetails, CeilingLabelsReadTheStoredValuesWhileTheShownMaximaCarryTheBoo
   }
 }
 
+TEST(HeroDetails, NumbersUnderAMultiplierShowAsWholePoints) {
+  struct Case {
+    const char* what;
+    double health, maxhealth, herohealth, power, heropower;
+    const char* health_value;
+    const char* power_value;
+    const char* row;  // the zone roster's row: the stored values
+  };
+  const Case cases[] = {
+      {"a tenth more", 72, 152, 1.1, 13, 1.1, "72/167", "14", "HP:72/152   EN:120/120"},
+      {"rested up to the boosted maximum", 167.2, 152, 1.1, 25, 1.3, "167/167", "33", "HP:167/152   EN:120/120"},
+      {"whole products stay as they are", 150, 150, 2, 30, 2, "150/300", "60", "HP:150/150   EN:120/120"},
+  };
+  for (const Case& c : cases) {
+    test::GameFixture f;
+    HeroRecord h = hero_of("Ann", "D", 5, 120);
+    h.health = c.health;
+    h.maxhealth = c.maxhealth;
+    h.power = c.power;
+    set_roster(*f.g, {h});
+    f.g->herohealth = c.herohealth;
+    f.g->heropower = c.heropower;
+    f.g->buttonnumber = 0;
+    open_window(f.world, "heroinfo");
+    EXPECT_TRUE(shows(f, c.health_value)) << c.what;
+    EXPECT_TRUE(shows(f, c.power_value)) << c.what;
+    f.g->zoneselect = "Zone A";
+    open_window(f.world, "zoneroster");
+    test::run_frames(f.world, 1);
+    EXPECT_TRUE(shows(f, c.row)) << c.what;
+    // What is shown is rounded; what is kept is not.
+    EXPECT_EQ(f.g->hero[0].health, c.health) << c.what;
+  }
+}
+
 TEST(HeroDetails, DismissAndShareLieAboveTheWindowBesideTheClose) {
   test::GameFixture f;
   set_roster(*f.g, {hero_of("Ann", "D", 5, 100)});
@@ -212,9 +224,15 @@ TEST(HeroDetails, DismissAndShareLieAboveTheWindowBesideTheClose) {
 
 TEST(HeroRoster, ListsHeroesAtTheirRosterIndexAndReopensAtItsTop) {
   test::GameFixture f;
-  set_roster(*f.g, {hero_of("Ann", "D", 1, 100), HeroRecord{}, hero_of("Cy", "C", 2, 100)});
+  set_roster(*f.g, {hero_of("Ann", "D", 1, 100), HeroRecord{}, hero_of("Cy", "C", 2, 100), hero_of("Di", "D", 3, 90),
+                    hero_of("Ed", "D", 4, 80), hero_of("Flo", "D", 5, 70), hero_of("Gus", "D", 6, 60)});
   tap_button(f.world, "ui", kUiHeroRoster);
-  EXPECT_EQ(rows_of(f.world), (std::vector<RowSeen>{{"Ann", 0, 0}, {"Cy", 200, 2}}));
+  EXPECT_EQ(rows_of(f.world), (std::vector<RowSeen>{{"Ann", 0, 0},
+                                                    {"Cy", 200, 2},
+                                                    {"Di", 300, 3},
+                                                    {"Ed", 400, 4},
+                                                    {"Flo", 500, 5},
+                                                    {"Gus", 600, 6}}));
   Scroller* s = f.world.first<Scroller>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->position, 150);

@@ -7,9 +7,12 @@
 #include "support/game_fixture.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {
+
+using test::room_button;
 
 HeroRecord trainee(const std::string& name, const std::string& status = "Idle", const std::string& heroclass = "D") {
   HeroRecord h;
@@ -27,24 +30,12 @@ HeroRecord trainee(const std::string& name, const std::string& status = "Idle", 
   return h;
 }
 
-Button* room_button(World& w, double fn) {
-  Button* found = nullptr;
-  w.each<Button>([&](Button& b) {
-    if (!found && b.buttontype == "room" && b.buttonfunction == fn) found = &b;
-  });
-  return found;
-}
-
 // The training room with the tutorial done and a roster of heroes (closing
 // row kept last, zone counts as their statuses call for).
 struct Room : test::GameFixture {
   explicit Room(std::vector<HeroRecord> heroes = {trainee("Ann")}, bool tutorial_done = true)
       : GameFixture(training_room, tutorial_done) {
-    g->hero = heroes;
-    g->hero.emplace_back();
-    g->zoneheronumber = {};
-    for (const HeroRecord& h : heroes)
-      if (zone_index(h.status) >= 0) g->zoneheronumber[static_cast<size_t>(zone_index(h.status))] += 1;
+    test::set_roster(*g, heroes);
     g->rank_update();
   }
   void press(double fn) {
@@ -55,7 +46,8 @@ struct Room : test::GameFixture {
   }
   // Trainer of `tier`, training `column`, the roster row of index `row`,
   // then "Train".
-  void train(int tier, int column, int row = 0) {
+  // With `gain` set, the training's draw gives that gain.
+  void train(int tier, int column, int row = 0, double gain = -1) {
     press(kTrainer + tier);
     ASSERT_EQ(g->windowopened, "classmenu");
     press(kTrainingChoice + column);
@@ -63,6 +55,7 @@ struct Room : test::GameFixture {
     test::tap(world, 180, 150 + 100 * row);
     test::run_frames(world, 1);
     ASSERT_TRUE(popup_open(world));
+    if (gain >= 0) next_gain(tier, gain);
     press(kTrain);
   }
   // Steps of the sequence, a frame drawn after each.
@@ -286,21 +279,41 @@ TEST(TrainingRun, WithBucksLeftTheRosterOpensAgainForTheSameTraining) {
   EXPECT_EQ(room.g->classselect, 2);
 }
 
-TEST(TrainingRun, TheGainLandsAtStepNineAndShowsFromStepTenCappedByClass) {
+TEST(TrainingRun, TheGainLandsWithTheFeeAndShowsFromStepTenCappedByClass) {
   Room room({trainee("Ann")});
   room.g->hero[0].power = 198;
-  room.train(0, 3);
-  room.next_gain(0, 4);
-  EXPECT_TRUE(room.shows("Ann", kHighlight));
-  EXPECT_TRUE(room.shows("Sparring!"));
-  room.steps(kTrainingGainStep - 1);
-  EXPECT_EQ(room.g->hero[0].power, 198);
-  room.steps(1);
+  room.g->herobucks = 500;
+  room.train(0, 3, 0, 4);
+  EXPECT_EQ(room.g->herobucks, 400);
   EXPECT_EQ(room.g->hero[0].power, 200);
   EXPECT_EQ(room.g->statsadd, 4);
+  EXPECT_TRUE(room.shows("Ann", kHighlight));
+  EXPECT_TRUE(room.shows("Sparring!"));
+  room.steps(kTrainingGainStep);
   EXPECT_FALSE(room.shows_any("Power +4")) << "shown from step 10 on";
   room.steps(1);
   EXPECT_TRUE(room.shows("Power +4", kHighlight));
+  room.steps(kTrainingSteps - kTrainingGainStep - 1);
+  EXPECT_EQ(room.g->hero[0].power, 200) << "applied once";
+}
+
+TEST(TrainingRun, AGameSavedOrClosedDuringTheAnimationKeepsTheTrainingDone) {
+  for (int step : {0, 4, kTrainingGainStep - 1}) {
+    Room room({trainee("Ann", "Zone B")});
+    room.g->herobucks = 300;
+    room.train(0, 3, 0, 5);
+    room.steps(step);
+    ASSERT_EQ(room.g->trainingtimer, step);
+    // The game ends here: what the save holds is what a restart loads.
+    const std::string saved = room.g->save_text();
+    Room again;
+    again.g->load_text(saved);
+    const HeroRecord& ann = again.g->hero[0];
+    EXPECT_EQ(again.g->herobucks, 200) << "step " << step;
+    EXPECT_EQ(ann.power, 35) << "step " << step << ": the gain paid for is kept";
+    EXPECT_EQ(ann.status, "Idle") << "step " << step;
+    EXPECT_EQ(again.g->zoneheronumber[1], 0) << "step " << step;
+  }
 }
 
 TEST(TrainingRun, TheMusicAndAmbienceDropDuringTheTrainingAndComeBackAfter) {
@@ -334,7 +347,7 @@ TEST(TrainingCalculate, EachTierDrawsItsWholeRangeIntoTheChosenValue) {
     for (int i = 0; i < 600; ++i) {
       HeroRecord& h = room.g->hero[0];
       h = trainee("Ann", "Idle", "S");
-      training_calculate(room.world);
+      training_calculate(*room.g);
       const double n = room.g->statsadd;
       seen[n] += 1;
       const double got = c.column == 1 ? h.maxenergy - 120 : c.column == 2 ? h.maxhealth - 150 : h.power - 30;
@@ -355,7 +368,7 @@ TEST(TrainingCalculate, StatsStopAtTheClassLimitAndFansAtTheFanLimitReorderingRa
   ann.maxenergy = 395;
   room.g->buttonnumber = 0;
   room.g->classselect = 1;
-  training_calculate(room.world);
+  training_calculate(*room.g);
   EXPECT_EQ(ann.maxenergy, 400);
 
   HeroRecord& bo = room.g->hero[1];
@@ -366,13 +379,13 @@ TEST(TrainingCalculate, StatsStopAtTheClassLimitAndFansAtTheFanLimitReorderingRa
   ASSERT_EQ(bo.rank, 1);
   room.g->buttonnumber = 2;
   room.g->classselect = 0;
-  training_calculate(room.world);
+  training_calculate(*room.g);
   EXPECT_EQ(cy.rank, 1);
   EXPECT_EQ(bo.rank, 2);
   EXPECT_EQ(room.g->classd, (std::vector<std::string>{"Cy", "Bo", "0"}));
 
   cy.fans = 999995;
-  training_calculate(room.world);
+  training_calculate(*room.g);
   EXPECT_EQ(cy.fans, 1000000);
 }
 

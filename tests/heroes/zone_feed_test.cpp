@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/core_fixture.h"
+#include "support/core_fixture.h"
 
 namespace cw {
 namespace {

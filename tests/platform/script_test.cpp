@@ -79,6 +79,27 @@ TEST(Script, TapButtonFindsTheKthMatchAndTapsItsCentre) {
   EXPECT_NE(missing.message.find("test.script:1"), std::string::npos);
 }
 
+TEST(Script, AButtonsNameStandsForItsFunction) {
+  RecordingHost h;
+  ButtonInfo modify{"room", 14, "Modify", 200, 460, 90, 40};
+  modify.name = "lab.modify";
+  ButtonInfo chamber{"room", 10, "", 20, 250, 100, 100};
+  chamber.name = "lab.chamber-1";
+  h.buttons_ = {chamber, modify, {"room", 99, "", 0, 0, 10, 10}};
+  ASSERT_TRUE(run("tap-button room lab.modify\nexpect-button room lab.chamber-1\nexpect-button room 14", h).ok);
+  EXPECT_EQ(h.frames[1].x, 245);
+  EXPECT_EQ(h.frames[1].y, 480);
+  // A name is only a name: a wrong type, a misspelling or a button without
+  // a name finds nothing, and the failing line is named.
+  for (const char* bad : {"tap-button ui lab.modify", "tap-button room lab.modfy", "expect-button room lab.done",
+                          "tap-button room \"\""}) {
+    auto r = run(bad, h);
+    EXPECT_FALSE(r.ok) << bad;
+    EXPECT_NE(r.message.find("test.script:1"), std::string::npos) << r.message;
+  }
+  EXPECT_TRUE(run("expect-no-button room lab.done", h).ok);
+}
+
 TEST(Script, TextConfirmsTheDialogWithEscapes) {
   RecordingHost h;
   h.input_open = true;
@@ -97,11 +118,22 @@ TEST(Script, ChecksOfTheStateNameTheLineThatFailed) {
 
 TEST(Script, UnknownCommandsAndBadArgumentsStopTheRun) {
   RecordingHost h;
-  for (const char* bad : {"jump 3", "wait", "wait many", "tap 1", "drag 1 2 3 4 0", "background -1"}) {
-    auto r = run(bad, h);
-    EXPECT_FALSE(r.ok) << bad;
-    EXPECT_NE(r.message.find("test.script:1"), std::string::npos) << r.message;
+  h.buttons_ = {{"room", 10, "", 100, 100, 40, 40}};
+  const char* bad[] = {
+      "jump 3", "wait", "wait many", "tap 1", "drag 1 2 3 4 0", "background -1",
+      // Numbers that are not numbers, or too big to mean anything.
+      "wait nan", "wait infs", "wait 1e30", "wait 86401s", "tap nan 10", "tap 10 1e30", "tap -1 10", "tap 10 641",
+      "drag 1 2 3 4 nan", "drag 1 2 3 4 1e30", "drag 1 2 3 4 2.5", "drag nan 2 3 4 5", "drag 1 2 3 700 5",
+      "tap-button room 10 nan", "tap-button room 10 1e30", "tap-button room 10 0", "tap-button room 10 1.5",
+      "tap-button room nan", "expect-button room inf", "background nan", "background 1e30", "background inf"};
+  for (const char* line : bad) {
+    auto r = run(std::string("wait 1\n") + line, h);
+    EXPECT_FALSE(r.ok) << line;
+    EXPECT_NE(r.message.find("test.script:2"), std::string::npos) << line << ": " << r.message;
   }
+  // Nothing was run for the refused lines: only the waits before them.
+  EXPECT_EQ(h.frames.size(), std::size(bad));
+  EXPECT_EQ(h.backgrounded, 0);
 }
 
 TEST(Script, BackgroundAndQuit) {

@@ -200,11 +200,23 @@ TEST(SoundRecipe, ALoopLastsItsSequenceAndWrapsItsTail) {
 
 TEST(SoundRecipe, MalformedLinesNameFileAndLine) {
   struct Case {
-    const char* text;
+    std::string text;
     int line;
     const char* mentions;
   };
+  std::string chord = "A4";
+  for (int i = 0; i < 199; ++i) chord += "+A4";
   const Case cases[] = {
+      // Sounds that would take hours to render or all the memory there is.
+      {"sound a\n  layer sine pitch=A4 len=1 at=1e9\nend\n", 2, "at="},
+      {"sound a\n  layer sine pitch=A4 len=1 repeat=64,1e300\nend\n", 2, "repeat="},
+      {"sound a\n  layer sine pitch=A4 len=1 env=0,0,1,1e300\nend\n", 2, "env="},
+      {"sound a\n  layer sine pitch=A4 len=1 glide=1e300\nend\n", 2, "glide="},
+      {"sound a\n  layer sine pitch=A4 len=1 at=nan\nend\n", 2, "not a number"},
+      {"sound a\n  layer sine pitch=A4 len=600 repeat=7,0\nend\n", 3, "together"},
+      {"sound a\n  steps 16\n  bar 16\n  instrument t sine pitch=A4\n  pattern p t x\n  sequence s .*256\nend\n", 6,
+       "600 seconds"},
+      {"sound a\n  instrument t sine len=0.01\n  pattern p t " + chord + "\n  sequence s p*256\nend\n", 4, "notes"},
       {"layer sine pitch=A4 len=1\n", 1, "outside a sound"},
       {"sound a\n  layer wobble pitch=A4 len=1\nend\n", 2, "unknown wave"},
       {"sound a\n  layer sine len=1\nend\n", 2, "pitch="},

@@ -1,13 +1,19 @@
 # Runs one headless script in a fresh data folder; the script's own
 # expect-* commands decide whether it passes. A save file next to the
 # script (NAME.ini) is put in the data folder first, so a script can start
-# from a prepared agency.
+# from a prepared agency; a first line "// save: OTHER.ini" starts it from
+# another script's agency instead.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
-if(EXISTS ${dir}/${name}.ini)
-  configure_file(${dir}/${name}.ini ${WORK}/data/CapeworksSaveFile.ini COPYONLY)
+set(save ${dir}/${name}.ini)
+file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+if(first MATCHES "^// save: ([A-Za-z0-9_.-]+\\.ini)$")
+  set(save ${dir}/${CMAKE_MATCH_1})
+endif()
+if(EXISTS ${save})
+  configure_file(${save} ${WORK}/data/CapeworksSaveFile.ini COPYONLY)
 endif()
 execute_process(
   COMMAND ${GAME} --headless --script ${SCRIPT} --data-dir ${WORK}/data --seed 1

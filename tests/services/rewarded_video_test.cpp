@@ -83,6 +83,46 @@ TEST(VideoOffer, ShowsOnlyOnPhonesOnAWorkScreenOnceTheTutorialIsDone) {
   }
 }
 
+struct Rect {
+  double left, top, right, bottom;
+  bool meets(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+// The box a picture covers when an object draws it at its place.
+Rect drawn_box(const World& w, const Object& o, PictureId picture) {
+  const PictureInfo& p = w.pictures().info(picture);
+  const double left = o.x - p.origin_x * std::abs(o.xscale), top = o.y - p.origin_y * std::abs(o.yscale);
+  return {left, top, left + p.width * std::abs(o.xscale), top + p.height * std::abs(o.yscale)};
+}
+
+TEST(VideoOffer, TheIconMeetsNoLiveButtonOnAnyScreenAtAnyRoomLevel) {
+  for (PlatformKind kind : {PlatformKind::Android, PlatformKind::IOS, PlatformKind::Other}) {
+    for (int screen = recruitment_room; screen <= shop_room; ++screen) {
+      for (double level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(std::string(platform_name(kind)) + ", screen " + std::to_string(screen) + ", rooms at level " +
+                     std::to_string(static_cast<int>(level)));
+        Phone f(control_room, true, kind);
+        f.g->recruitroomlevel = f.g->metagenlablevel = f.g->trainingroomlevel = level;
+        f.world.goto_screen(screen);
+        f.frames(3);
+        RewardVideoOffer* icon = f.offer();
+        ASSERT_EQ(icon != nullptr, kind != PlatformKind::Other);
+        if (!icon) continue;
+        // The portal turning behind the icon is the larger of the two.
+        const Rect covered = drawn_box(f.world, *icon, f.world.pictures().id("portal"));
+        int buttons = 0;
+        f.world.each<Button>([&](Button& b) {
+          if (!b.visible || b.picture == kNoPicture) return;
+          ++buttons;
+          EXPECT_FALSE(covered.meets(drawn_box(f.world, b, b.picture)))
+              << "the icon meets the button " << b.buttontype << " " << b.buttonfunction;
+        });
+        EXPECT_GT(buttons, 8);  // the general buttons and the screen's own
+      }
+    }
+  }
+}
+
 TEST(VideoOffer, NeedsAVideoFromEitherServiceAndStaysSingle) {
   Phone f;
   f.fake.zone_video.set_available(false);

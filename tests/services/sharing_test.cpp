@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
-#include "creation/content_texts.h"
+#include "core/content_texts.h"
 #include "support/game_fixture.h"
 #include "ui/widgets.h"
 
@@ -40,6 +41,8 @@ class ScriptedSocial : public Social {
   std::map<std::string, std::string> fields;
 };
 
+constexpr const char* kFailureLine = "message show \"\" \"The share could not be made. Please try again later.\"";
+
 struct Share : test::GameFixture {
   explicit Share(PlatformKind kind = PlatformKind::Android) : GameFixture(control_room, true, kind) {
     world.set_drawing(false);
@@ -59,6 +62,7 @@ struct Share : test::GameFixture {
     return g->hero.size() - 2;
   }
   void frames(int n) { test::run_frames(world, n); }
+  int failures() const { return journaled(kFailureLine); }
   ScriptedSocial social;
 };
 
@@ -141,24 +145,52 @@ TEST(Share, TheHeroButtonSharesTheHeroOpenWhenTheSignInCompletes) {
   EXPECT_EQ(f.social.fields["picture"], release("share.1"));
 }
 
-TEST(Share, AnIdleSignInIsAskedAgainEvery30Frames) {
+TEST(Share, AnIdleSignInIsAskedAgainEvery30FramesAFewTimesThenTheShareEndsWithAMessage) {
   Share f;
   f.social.statuses = {"IDLE"};
   f.press(kUiShareGame);
   f.frames(1);
   EXPECT_EQ(f.social.behaviours, (std::vector<int>{0, 0}));
   EXPECT_EQ(f.g->AskedForLogin, 1);
-  for (int retry = 2; retry <= 5; ++retry) {
+  for (int retry = 2; retry <= 3; ++retry) {
     f.frames(29);
     EXPECT_EQ(f.social.behaviours.size(), static_cast<size_t>(retry));
     f.frames(1);
     EXPECT_EQ(f.social.behaviours.size(), static_cast<size_t>(retry + 1));
   }
+  EXPECT_EQ(f.failures(), 0);
+  // The next idle status asks no more: the player is told instead.
+  f.frames(30);
+  EXPECT_EQ(f.social.behaviours.size(), 4u);
+  EXPECT_EQ(f.failures(), 1);
+  EXPECT_FALSE(f.g->armed(kTimerShare));
+  f.frames(600);
+  EXPECT_EQ(f.social.behaviours.size(), 4u);
+  EXPECT_EQ(f.failures(), 1);
   EXPECT_TRUE(f.social.kinds.empty());
-  // A new tap starts over.
+  // A new tap starts over, with as many tries again.
   f.press(kUiShareGame);
   EXPECT_EQ(f.g->AskedForLogin, 0);
   EXPECT_EQ(f.social.inits, 2);
+  f.frames(1 + 30 * 3);
+  EXPECT_EQ(f.social.behaviours.size(), 8u);
+  EXPECT_EQ(f.failures(), 2);
+}
+
+TEST(Share, WithoutANetworkTheShareEndsAtOnceWithAMessage) {
+  // The desktop stand-ins offline, as `--offline` runs them.
+  test::FakePlatform fake(PlatformKind::Android, false);
+  World world(fake.platform());
+  Game* g = world.spawn<Game>();
+  g->tutorialcompleted = 1;
+  world.start(control_room);
+  world.set_drawing(false);
+  Button* b = make_button(world, "ui", kUiShareGame, "btn_share", 0, 0);
+  ui_function(world, *b);
+  test::run_frames(world, 600);
+  EXPECT_EQ(std::count(fake.journal.lines().begin(), fake.journal.lines().end(), kFailureLine), 1);
+  for (const std::string& line : fake.journal.lines()) EXPECT_NE(line.rfind("social", 0), 0u) << line;
+  EXPECT_FALSE(g->armed(kTimerShare));
 }
 
 TEST(Share, StatusesEndOrGoOnAsTheyShould) {

@@ -2,25 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shop/boosts.h"
 #include "support/game_fixture.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {
 
+using test::room_button;
+
 const char* const kConfirmText =
     "One or more of your resource is about to pass their limit. Are you sure you want to continue?##"
     "Hero Bucks Limit#1,000,000##Heroic Crystals Limit#9,999##Materials Limit#100";
-
-Button* room_button(World& w, double fn) {
-  Button* found = nullptr;
-  w.each<Button>([&](Button& b) {
-    if (!found && b.buttontype == "room" && b.buttonfunction == fn) found = &b;
-  });
-  return found;
-}
 
 std::vector<ScrollRow*> rows(World& w) {
   std::vector<ScrollRow*> out;
@@ -46,13 +43,7 @@ struct Shop : test::GameFixture {
   void buy() { press(kShopPurchase); }
   int purchases() const { return journaled("sound play snd_purchase"); }
   // The texts of one whole frame, with their colours.
-  const std::vector<TextRecord>& texts() {
-    test::run_frames(world, 1);
-    fake.canvas.finish_frame();
-    test::run_frames(world, 1);
-    fake.canvas.finish_frame();
-    return fake.canvas.texts();
-  }
+  const std::vector<TextRecord>& texts() { return test::texts_shown(*this); }
   const TextRecord* text(const std::string& s) {
     for (const TextRecord& t : texts())
       if (t.text == s) return &t;
@@ -221,7 +212,7 @@ TEST(ShopBoosts, ABoostIsActiveAtOnceAndCannotBeBoughtUntilItHasEnded) {
   EXPECT_EQ(f.purchases(), 2);
 }
 
-TEST(ShopBoosts, TheEnergyCubeAndAllThreeEnergyItemsMakeTwoPointThree) {
+TEST(ShopBoosts, TheEnergyCubeAndAllThreeEnergyItemsMakeTwoPointSix) {
   Shop f;
   f.g->herobucks = 10000;
   f.g->heroiccrystals = 600;
@@ -229,12 +220,12 @@ TEST(ShopBoosts, TheEnergyCubeAndAllThreeEnergyItemsMakeTwoPointThree) {
     f.open_item(row);
     f.buy();
   }
-  EXPECT_NEAR(f.g->heroenergy, 2.3, 1e-9);
+  EXPECT_NEAR(f.g->heroenergy, 2.6, 1e-9);
   EXPECT_EQ(f.g->heroiccrystals, 0);
   for (int s = 0; s < 86400; ++s) f.g->boost_countdown();
-  EXPECT_NEAR(f.g->heroenergy, 2.3, 1e-9) << "still in its last second";
+  EXPECT_NEAR(f.g->heroenergy, 2.6, 1e-9) << "still in its last second";
   f.g->boost_countdown();
-  EXPECT_NEAR(f.g->heroenergy, 1.3, 1e-9);
+  EXPECT_NEAR(f.g->heroenergy, 1.6, 1e-9);
   EXPECT_EQ(f.g->energycube, (Boost{0, 0}));
 }
 
@@ -246,12 +237,20 @@ TEST(ShopBoosts, EachRowRaisesOnlyItsOwnMultiplier) {
   };
   const Case cases[] = {
       {0, &Game::heroenergy, 1},    {1, &Game::heroearning, 1},    {2, &Game::herohealth, 1},
-      {3, &Game::heropower, 1},     {4, &Game::heroenergy, 0.1},   {5, &Game::heroenergy, 0.1},
-      {6, &Game::heroenergy, 0.1},  {7, &Game::heroearning, 0.1},  {8, &Game::heroearning, 0.1},
-      {9, &Game::heroearning, 0.1}, {10, &Game::herohealth, 0.1},  {11, &Game::herohealth, 0.1},
-      {12, &Game::herohealth, 0.1}, {13, &Game::heropower, 0.1},   {14, &Game::heropower, 0.1},
-      {15, &Game::heropower, 0.1},
+      {3, &Game::heropower, 1},     {4, &Game::heroenergy, 0.1},   {5, &Game::heroenergy, 0.2},
+      {6, &Game::heroenergy, 0.3},  {7, &Game::heroearning, 0.1},  {8, &Game::heroearning, 0.2},
+      {9, &Game::heroearning, 0.3}, {10, &Game::herohealth, 0.1},  {11, &Game::herohealth, 0.2},
+      {12, &Game::herohealth, 0.3}, {13, &Game::heropower, 0.1},   {14, &Game::heropower, 0.2},
+      {15, &Game::heropower, 0.3},
   };
+  // What each item's text promises, it adds: "by 10%" 0.1, "by 20%" 0.2 ...
+  for (const Case& c : cases) {
+    if (c.row < kFirstItemRow) continue;
+    const std::string percent = std::to_string(static_cast<int>(std::lround(c.by * 100))) + "%";
+    Shop f;
+    const std::string& text = f.g->shopitemgrid[static_cast<size_t>(c.row)].effect;
+    EXPECT_EQ(text.substr(text.size() - percent.size()), percent) << "row " << c.row;
+  }
   for (const Case& c : cases) {
     Shop f;
     f.g->herobucks = 10000;
@@ -288,7 +287,27 @@ TEST(ShopItems, AnItemBoughtStaysPurchasedAlsoAfterASaveAndLoad) {
   EXPECT_NE(again.text("Item Purchased!"), nullptr);
   again.buy();
   EXPECT_EQ(again.g->heroiccrystals, 250);
-  EXPECT_NEAR(again.g->heropower, 1.1, 1e-9);
+  EXPECT_NEAR(again.g->heropower, 1.2, 1e-9);
+}
+
+TEST(ShopItems, AMultiplierSavedWithTheOldTenthStaysAsItWasSaved) {
+  // A game saved with the 200-crystal power item bought when every item
+  // added a tenth: the load neither recomputes nor raises the multiplier.
+  std::string saved;
+  {
+    Shop f;
+    f.g->volatilephobosioniser = 1;
+    f.g->heropower = 1.1;
+    saved = f.g->save_text();
+  }
+  Shop again;
+  again.g->load_text(saved);
+  EXPECT_NEAR(again.g->heropower, 1.1, 1e-12);
+  EXPECT_EQ(again.g->volatilephobosioniser, 1);
+  again.g->heroiccrystals = 300;
+  again.open_item(14);
+  again.buy();
+  EXPECT_NEAR(again.g->heropower, 1.1, 1e-12) << "an owned item is not bought again";
 }
 
 TEST(ShopItems, TooFewCrystalsShowTheRedPriceAndBuyNothing) {
@@ -353,14 +372,30 @@ TEST(ShopPacks, OverTheLimitTheConfirmationAsksAndThenBuysWhatFitsAtFullPrice) {
   EXPECT_EQ(f.g->herobucks, 70000);
   EXPECT_EQ(f.material(8).amount, 100);
   EXPECT_EQ(f.purchases(), 1);
-  // It stays open, and each further tap buys again though nothing fits.
-  f.press(kShopConfirmPurchase);
+  // It stays open; now that nothing fits, a further tap takes nothing.
+  for (int tap = 0; tap < 3; ++tap) f.press(kShopConfirmPurchase);
   EXPECT_EQ(f.g->windowopened, "shopconfirm");
-  EXPECT_EQ(f.g->herobucks, 20000);
+  EXPECT_EQ(f.g->herobucks, 70000);
   EXPECT_EQ(f.material(8).amount, 100);
-  f.press(kShopConfirmPurchase);
-  EXPECT_EQ(f.g->herobucks, 20000) << "short of the price, nothing is taken";
-  EXPECT_EQ(f.purchases(), 2);
+  EXPECT_EQ(f.purchases(), 1);
+}
+
+TEST(ShopPacks, FromTheConfirmationAPackTakesItsPriceOnlyWhenSomethingFits) {
+  struct Case {
+    double held;
+    double bucks_after, held_after;
+  };
+  for (const Case c : {Case{99, 10000, 100}, Case{81, 10000, 100}, Case{100, 60000, 100}, Case{120, 60000, 120}}) {
+    Shop f;
+    f.g->herobucks = 60000;
+    f.material(8).amount = c.held;
+    f.g->buttonnumber = 24;
+    open_window(f.world, "shopconfirm");
+    f.press(kShopConfirmPurchase);
+    EXPECT_EQ(f.g->herobucks, c.bucks_after) << "holding " << c.held;
+    EXPECT_EQ(f.material(8).amount, c.held_after) << "holding " << c.held;
+    EXPECT_EQ(f.purchases(), c.bucks_after < 60000 ? 1 : 0) << "holding " << c.held;
+  }
 }
 
 TEST(ShopPacks, ShortOfThePriceAPackOverTheLimitAsksNothing) {

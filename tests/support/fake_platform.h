@@ -19,7 +19,9 @@ namespace cw::test {
 // compute scroll ranges by hand.
 class NullCanvas : public Canvas {
  public:
-  void picture(PictureId id, double x, double y, const PictureDraw&) override { pictures.push_back({id, x, y}); }
+  void picture(PictureId id, double x, double y, const PictureDraw& how) override {
+    pictures.push_back({id, x, y, how.frame});
+  }
   void rect(double, double, double, double, Color, double) override {}
   void text(double, double, std::string_view, const TextStyle&) override {}
   double text_height(std::string_view text, double wrap, double scale) override;
@@ -37,6 +39,7 @@ class NullCanvas : public Canvas {
   struct Drawn {
     PictureId id;
     double x, y;
+    int frame;
   };
   std::vector<Drawn> pictures;
   std::vector<SurfaceId> surfaces;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/session.h"
+#include "ui/session.h"
 #include "support/fake_platform.h"
 
 namespace cw::test {

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.h"
+#include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/widgets.h"
 
 namespace cw {
 namespace {
+
+// The lists and texts of these tests open in windows of their own.
+Registrar test_windows([](Registry& r) {
+  r.window("testlist", WindowKind{});
+  r.window("testtext", WindowKind{});
+});
 
 class ScrollerTest : public ::testing::Test {
  protected:
@@ -90,12 +97,16 @@ TEST_F(ScrollerTest, ListBounds) {
     bool fat;
     double tried, expected;
   };
-  // Upper bound 150 always; lower -(last offset - T), T = 450 for more than five rows.
+  // Upper bound 150 always; a long list stops with its last row at 450, a
+  // short one (five rows or fewer) keeps every row in view.
   const Case cases[] = {
       {10, false, 500, 150},     // the first row never lies below 150
       {10, false, -1000, 0},     // last row (offset 450) stops at height 450
-      {5, false, -1000, -200},   // five rows: T = 0, the last row (200) can reach height 0
-      {8, true, -2000, -250},    // tall rows count like thin ones: last offset 700, T = 450
+      {8, true, -2000, -250},    // tall rows count like thin ones: last offset 700
+      {5, false, -1000, 150},    // five thin rows all lie in view at rest: no way up
+      {1, true, -1000, 150},
+      {4, true, -1000, 150},     // the last (offset 300) already at 450
+      {5, true, -1000, 50},      // the last (offset 400) comes up to 450, no further
   };
   for (const Case& c : cases) {
     Scroller* s = list_of(c.rows, c.fat);
@@ -141,6 +152,37 @@ TEST_F(ScrollerTest, ARowTapNeedsAClickAndTheTapBand) {
   release(180, 150);
   EXPECT_EQ(taps, 1);
   (void)r;
+}
+
+TEST_F(ScrollerTest, OnlyATouchBegunInsideTheListIsAClickOnItsRows) {
+  std::vector<double> tapped;
+  registry().row("counted", RowKind{[&](World&, ScrollRow& r) { tapped.push_back(r.buttonfunction); }});
+  struct Case {
+    const char* what;
+    Point from, to;
+    std::vector<double> taps;
+  };
+  // Ten thin rows from position 0: row 2 stands at height 100, row 3 at 150.
+  const Case cases[] = {
+      {"a swipe up from the navigation bar", {180, 594}, {180, 150}, {}},
+      {"a swipe down from the top bar", {180, 30}, {180, 150}, {}},
+      {"a tap on a row", {180, 150}, {180, 150}, {3}},
+      {"a tap on a row's part above the scroll area", {180, 104}, {180, 104}, {2}},
+      {"a drag from above the scroll area", {180, 104}, {180, 150}, {}},
+  };
+  for (const Case& c : cases) {
+    open_window(w, "testlist");
+    Scroller* s = make_scroller(w);
+    for (int i = 0; i < 10; ++i) make_row(w, false, i * 50.0, "row", "counted", i);
+    s->position = 0;
+    test::run_frames(w, 1);
+    tapped.clear();
+    press(c.from.x, c.from.y);
+    for (int k = 1; k <= 4; ++k)
+      move(c.from.x + (c.to.x - c.from.x) * k / 4, c.from.y + (c.to.y - c.from.y) * k / 4);
+    release(c.to.x, c.to.y);
+    EXPECT_EQ(tapped, c.taps) << c.what;
+  }
 }
 
 TEST_F(ScrollerTest, NoRowTapWhileAPopupFromARowIsUpNorFromTheReleaseThatClosesIt) {

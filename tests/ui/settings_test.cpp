@@ -10,41 +10,21 @@
 #include "ui/layout.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
+#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {
 
-Button* button_of(World& w, const std::string& type, double fn) {
-  Button* found = nullptr;
-  w.each<Button>([&](Button& b) {
-    if (!found && b.buttontype == type && b.buttonfunction == fn) found = &b;
-  });
-  return found;
-}
+using test::button_of;
+using test::row_of;
 
-void tap_button(World& w, const std::string& type, double fn) {
-  Button* b = button_of(w, type, fn);
-  ASSERT_NE(b, nullptr) << type << " " << fn;
-  test::tap(w, b->x, b->y);
-  test::run_frames(w, 2);
-}
+// A tap and the two frames a window takes to settle.
+void tap_button(World& w, const std::string& type, double fn) { test::tap_button(w, type, fn, 2); }
 
-ScrollRow* row_of(World& w, double fn) {
-  ScrollRow* found = nullptr;
-  w.each<ScrollRow>([&](ScrollRow& r) {
-    if (!found && r.buttonfunction == fn) found = &r;
-  });
-  return found;
-}
-
-// The texts of one whole frame (a list's first frame only makes its surface).
-std::vector<std::string> texts_shown(test::GameFixture& f) {
-  test::run_frames(f.world, 1);
-  f.fake.canvas.finish_frame();
-  test::run_frames(f.world, 1);
-  f.fake.canvas.finish_frame();
+// The texts of one whole frame.
+std::vector<std::string> shown_texts(test::GameFixture& f) {
   std::vector<std::string> out;
-  for (const TextRecord& t : f.fake.canvas.texts()) out.push_back(t.text);
+  for (const TextRecord& t : test::texts_shown(f)) out.push_back(t.text);
   return out;
 }
 
@@ -128,7 +108,7 @@ TEST(Credits, OpenAtTheirTopWithEveryLine) {
   EXPECT_EQ(s->text.rfind("Capeworks#", 0), 0u);
   EXPECT_NE(s->text.find("##Art Team#"), std::string::npos);
   EXPECT_EQ(s->position, std::floor(s->textheight / 2));
-  EXPECT_EQ(s->textheight, std::floor(f.world.canvas().text_height(s->text, 330, 1)));
+  EXPECT_EQ(s->textheight, std::floor(f.world.canvas().text_height(s->text, kTextWrap, 1)));
 }
 
 TEST(Galleries, ListEveryCatalogueRowAndHideTheUnknown) {
@@ -147,8 +127,8 @@ TEST(Galleries, ListEveryCatalogueRowAndHideTheUnknown) {
   EXPECT_EQ(row_of(f.world, 5)->offsety, 250);
   EXPECT_EQ(row_of(f.world, 5)->buttontype, "herogalleryinfo");
   // Only the known hero carries its portrait.
-  EXPECT_EQ(pictures_drawn(f, "hero_portraits", 180 - 118, 150 - 80), 1);
-  EXPECT_EQ(pictures_drawn(f, "hero_portraits", 180 - 118, 200 - 80), 0);
+  EXPECT_EQ(pictures_drawn(f, "hero_portraits", 180 - 118, 150 - kListTop), 1);
+  EXPECT_EQ(pictures_drawn(f, "hero_portraits", 180 - 118, 200 - kListTop), 0);
 
   open_window(f.world, "materialgallery");
   std::vector<std::string> materials = labels(f.world);
@@ -182,7 +162,7 @@ TEST(GalleryDetails, HeroesKnownAndUnknown) {
     g.herocombinationgrid[c.row].discovered = c.discovered ? 1 : 0;
     g.buttonnumber = static_cast<double>(c.row);
     open_window(f.world, "herogalleryinfo");
-    const std::vector<std::string> texts = texts_shown(f);
+    const std::vector<std::string> texts = shown_texts(f);
     for (const std::string& t : c.shown) EXPECT_EQ(count_of(texts, t), 1) << t;
     for (const std::string& t : c.hidden) EXPECT_EQ(count_of(texts, t), 0) << t;
     // Unknown: the heading and the three materials.
@@ -201,7 +181,7 @@ TEST(GalleryDetails, MaterialShowsOnlyWhenFound) {
     SCOPED_TRACE(found);
     g.materialgrid[10].found = found;
     open_window(f.world, "materialgalleryinfo");
-    const std::vector<std::string> texts = texts_shown(f);
+    const std::vector<std::string> texts = shown_texts(f);
     EXPECT_EQ(count_of(texts, m.name), found == 1 ? 1 : 0);
     EXPECT_EQ(count_of(texts, m.description), found == 1 ? 1 : 0);
     EXPECT_EQ(pictures_drawn(f, "material_icons", 180, 180), found == 1 ? 1 : 0);

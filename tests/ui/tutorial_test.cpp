@@ -119,5 +119,28 @@ TEST_F(TutorialTest, TheOverlayHidesDuringAScreenChange) {
   EXPECT_FALSE(guide_drawn());
 }
 
+TEST(TutorialMarkers, ShowOnlyOverFiguresThePlayerCanUse) {
+  struct Case {
+    int screen;
+    const char* marker;
+    int during, after;  // markers drawn while the tutorial runs, and once it is done
+  };
+  // The city map and the trainers are locked during the tutorial; the
+  // recruiter and the lab's chambers are part of the lesson.
+  for (const Case& c : {Case{control_room, "pointer", 0, 1}, Case{training_room, "pointer", 0, 1},
+                        Case{recruitment_room, "marker_tap", 1, 1}, Case{metagen_lab, "marker_tap", 3, 3}}) {
+    for (bool done : {false, true}) {
+      test::GameFixture f(c.screen, done);
+      f.fake.null_canvas.pictures.clear();
+      test::run_frames(f.world, 1);
+      const PictureId marker = picture_id(f.world, c.marker);
+      int drawn = 0;
+      for (const auto& p : f.fake.null_canvas.pictures) drawn += p.id == marker;
+      EXPECT_EQ(drawn, done ? c.after : c.during) << c.marker << " on screen " << c.screen
+                                                  << (done ? " after" : " during") << " the tutorial";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cw

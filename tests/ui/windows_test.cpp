@@ -7,18 +7,14 @@
 #include "support/game_fixture.h"
 #include "ui/registry.h"
 #include "ui/tutorial.h"
+#include "ui/layout.h"
 #include "ui/widgets.h"
+#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {
 
-Button* button_of(World& w, const std::string& type, double fn) {
-  Button* found = nullptr;
-  w.each<Button>([&](Button& b) {
-    if (!found && b.buttontype == type && b.buttonfunction == fn) found = &b;
-  });
-  return found;
-}
+using test::button_of;
 
 TEST(CloseButton, ReturnsToTheParentWindowWithItsSound) {
   struct Case {
@@ -61,6 +57,16 @@ TEST(CloseButton, ClosingTheAwayReportClearsItsFlagSoItStaysClosed) {
   test::run_frames(f.world, 5);
   EXPECT_EQ(f.g->offlinereportcheck, 0);
   EXPECT_EQ(f.g->windowopened, "");
+}
+
+TEST(OpenWindow, AnUnknownKeyStopsADebugBuild) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "a release build opens the empty window instead";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  test::GameFixture f;
+  EXPECT_DEATH(open_window(f.world, "zonemapp"), "unknown window key");
+#endif
 }
 
 TEST(CloseWindows, APopupOverAWindowClosesAloneFirst) {
@@ -171,7 +177,8 @@ class SizedCanvas : public test::NullCanvas {
 
 TEST(WindowText, TheZoneFeedAndOtherTextsClipToTheirOwnSurfaceWhateverOpenedFirst) {
   // The feed shows through 338 x 330 at (10, 120), any other text through
-  // 360 x 450 at (0, 80), also when the other kind made the surface first.
+  // the band under the strip, also when the other kind made the surface
+  // first.
   const char* orders[2][2] = {{"offlinereport", "zonemenu"}, {"zonemenu", "offlinereport"}};
   for (const auto& order : orders) {
     test::FakePlatform fake;
@@ -194,9 +201,9 @@ TEST(WindowText, TheZoneFeedAndOtherTextsClipToTheirOwnSurfaceWhateverOpenedFirs
       const SizedCanvas::Copy& last = canvas.copies.back();
       const bool feed = std::string(key) == "zonemenu";
       EXPECT_EQ(last.width, feed ? 338 : 360) << key << " after " << order[0];
-      EXPECT_EQ(last.height, feed ? 330 : 450) << key << " after " << order[0];
+      EXPECT_EQ(last.height, feed ? 330 : kListBottom - kListTop) << key << " after " << order[0];
       EXPECT_EQ(last.x, feed ? 10 : 0) << key;
-      EXPECT_EQ(last.y, feed ? 120 : 80) << key;
+      EXPECT_EQ(last.y, feed ? 120 : kListTop) << key;
     }
   }
 }

@@ -1,4 +1,8 @@
-"""The shared comic palette: bright, saturated inks, named so the tables read."""
+"""The game's one palette: the ink of every outline, the named comic colours
+the tables use, skin and hair tones, the tier rims, and the colour helpers."""
+
+# The dark ink of every outline and of the shadows under outlined shapes.
+INK = "#16121f"
 
 P = {
     "red": "#e8262d", "crimson": "#a8102a", "orange": "#ff7a1a", "amber": "#ffb020",
@@ -25,6 +29,34 @@ RAINBOW = ["#ff3b3b", "#ff9a1f", "#ffe23a", "#4fdc4a", "#2ad0f0", "#3a6cff", "#9
 
 
 def col(key):
+    """A colour by its name in P, or a #rrggbb colour as it is."""
     if key.startswith("#"):
         return key
     return P[key]
+
+
+def shade(c, k):
+    """Lightens (k > 0) or darkens (k < 0) a #rrggbb colour, truncating."""
+    c = c.lstrip("#")
+    r, g, b = int(c[0:2], 16), int(c[2:4], 16), int(c[4:6], 16)
+    if k >= 0:
+        r, g, b = [int(v + (255 - v) * k) for v in (r, g, b)]
+    else:
+        r, g, b = [int(v * (1 + k)) for v in (r, g, b)]
+    return "#%02x%02x%02x" % (r, g, b)
+
+
+def mix(a, b, t):
+    """Blends two #rrggbb colours, rounding; t=0 gives a, t=1 gives b."""
+    a, b = a.lstrip("#"), b.lstrip("#")
+    ca = [int(a[i:i + 2], 16) for i in (0, 2, 4)]
+    cb = [int(b[i:i + 2], 16) for i in (0, 2, 4)]
+    return "#%02x%02x%02x" % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
+def light(c, t=0.45):
+    return mix(c, "#ffffff", t)
+
+
+def dark(c, t=0.4):
+    return mix(c, "#000000", t)

@@ -9,18 +9,22 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 
-#include "core/session.h"
+#include "ui/session.h"
 #include "platform/audio_backends.h"
 #include "platform/content.h"
+#include "platform/fonts.h"
+#include "platform/frame_stats.h"
 #include "platform/recording_canvas.h"
 #include "platform/script.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/standins.h"
 #include "platform/synth.h"
+#include "platform/window_place.h"
 
 namespace cw {
 
@@ -55,6 +59,19 @@ std::string data_folder(const Options& o) {
   return folder;
 }
 
+constexpr int kMinWindowWidth = 180, kMinWindowHeight = 320;
+
+// The game's icon, drawn from its SVG at a size window managers like.
+void set_window_icon(SDL_Window* window) {
+  SDL_RWops* rw = SDL_RWFromFile((content_dir() + "/icon.svg").c_str(), "rb");
+  if (!rw) return;
+  SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, 128, 128);
+  SDL_RWclose(rw);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 // Everything a run owns, in the order it must be torn down.
 struct Run {
   Options options;
@@ -80,7 +97,9 @@ struct Run {
   std::unique_ptr<RecordingCanvas> recorder;
   std::unique_ptr<World> world;
   std::int64_t frames = 0;
+  FrameStats stats;
   bool quit = false;
+  WindowPlace windowed;  // the window's place out of full screen
 
   ~Run() {
     world.reset();
@@ -93,16 +112,29 @@ struct Run {
   }
 
   void frame(const TouchFrame& touch, bool draw = true) {
-    if (draw) canvas->begin_frame();
+    auto start = std::chrono::steady_clock::now();
     world->set_drawing(draw);
     world->frame(touch);
+    stats.stepped();
     if (draw) {
       text_input->draw(*recorder, pictures);
       message_box->draw(*recorder, pictures);
-      // The frame's texts are those the scripted mode reads from now on.
-      recorder->finish_frame();
+      // The frame's texts are those the scripted mode reads from now on;
+      // it is rendered only when it looks different from the one shown.
+      bool shown = recorder->finish_frame();
+      if (shown) {
+        canvas->begin_frame();
+        recorder->play();
+        if (window) SDL_RenderPresent(renderer);
+      }
+      stats.drawn(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), shown);
     }
     ++frames;
+  }
+
+  void end() {
+    game_end(*world);
+    if (options.stats) std::printf("capeworks: %s\n", stats.report().c_str());
   }
 };
 
@@ -128,17 +160,110 @@ class HeadlessHost : public ScriptHost {
     app_paused(*run_.world);
     run_.clock->jump(seconds);
     run_.life->report_resumed();
+    run_.recorder->force_redraw();
   }
 
  private:
   Run& run_;
 };
 
+// The window opens where it was when the game last ended, if that place is
+// still on a display, else centred at the largest scale that fits.
+bool open_game_window(Run& run) {
+  const Options& o = run.options;
+  std::optional<WindowPlace> place;
+  if (auto text = run.storage->read(kWindowPlaceFile))
+    if (auto remembered = parse_window_place(*text)) {
+      std::vector<DisplayArea> displays;
+      for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back(DisplayArea{r.x, r.y, r.w, r.h});
+      }
+      place = fit_window_place(*remembered, displays, kMinWindowWidth, kMinWindowHeight);
+    }
+  if (!place || o.scale > 0) {
+    SDL_DisplayMode mode;
+    double scale = o.scale;
+    if (scale <= 0) {
+      SDL_Rect usable{0, 0, 1280, 720};
+      if (SDL_GetCurrentDisplayMode(0, &mode) == 0) usable = SDL_Rect{0, 0, mode.w, mode.h};
+      SDL_GetDisplayUsableBounds(0, &usable);
+      scale = std::min((usable.w - 16) / 360.0, (usable.h - 48) / 640.0);
+      scale = std::max(0.5, std::floor(scale * 4) / 4);
+    }
+    WindowPlace centred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(360 * scale),
+                        static_cast<int>(640 * scale), place && place->fullscreen};
+    if (place && o.scale > 0) {
+      centred.x = place->x;
+      centred.y = place->y;
+    }
+    place = centred;
+  }
+  run.window = SDL_CreateWindow("Capeworks", place->x, place->y, place->width, place->height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!run.window) {
+    std::fprintf(stderr, "capeworks: cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  set_window_icon(run.window);
+  SDL_GetWindowPosition(run.window, &run.windowed.x, &run.windowed.y);
+  SDL_GetWindowSize(run.window, &run.windowed.width, &run.windowed.height);
+  if (place->fullscreen) SDL_SetWindowFullscreen(run.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  return true;
+}
+
+bool is_fullscreen(Run& run) { return SDL_GetWindowFlags(run.window) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+void note_window_place(Run& run) {
+  // Only a plain window's place is kept: full screen, minimised and
+  // maximised windows return to it.
+  const Uint32 kept_out = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED;
+  if (SDL_GetWindowFlags(run.window) & kept_out) return;
+  SDL_GetWindowPosition(run.window, &run.windowed.x, &run.windowed.y);
+  SDL_GetWindowSize(run.window, &run.windowed.width, &run.windowed.height);
+}
+
+void toggle_fullscreen(Run& run) {
+  note_window_place(run);
+  SDL_SetWindowFullscreen(run.window, is_fullscreen(run) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Kept for the next start; a failed write only loses the place.
+void remember_window_place(Run& run) {
+  note_window_place(run);
+  WindowPlace place = run.windowed;
+  place.fullscreen = is_fullscreen(run);
+  run.storage->write(kWindowPlaceFile, window_place_text(place), false);
+}
+
+// A key: full screen (F11, Alt+Enter), the dialogs' keys, and the back key
+// (Escape, or the back button SDL reports on Android).
+void key_down(Run& run, const SDL_KeyboardEvent& key) {
+  const SDL_Keycode k = key.keysym.sym;
+  const bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+  const bool back = k == SDLK_ESCAPE || k == SDLK_AC_BACK;
+  // Held keys repeat only for deleting text.
+  if (key.repeat && k != SDLK_BACKSPACE) return;
+  if (k == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT))) {
+    toggle_fullscreen(run);
+  } else if (run.text_input->is_open()) {
+    if (k == SDLK_BACKSPACE) run.text_input->backspace();
+    else if (enter) run.text_input->confirm();
+    else if (back) run.text_input->cancel();
+  } else if (run.message_box->is_open()) {
+    if (enter || back) run.message_box->dismiss();
+  } else if (back) {
+    back_pressed(*run.world);
+  }
+}
+
 bool setup(Run& run) {
   const Options& o = run.options;
   try {
     run.pictures.load_folder(content_dir() + "/pictures");
+    run.pictures.check_files();
     run.sounds.load_folder(content_dir() + "/sounds");
+    check_content();
   } catch (const ContentError& e) {
     std::fprintf(stderr, "capeworks: content error: %s\n", e.what());
     return false;
@@ -182,44 +307,39 @@ bool setup(Run& run) {
     RunClock* clock = run.clock.get();
     run.audio_backend = std::make_unique<SimulatedAudio>(run.sounds, [clock] { return clock->seconds(); });
   } else {
-    SDL_DisplayMode mode;
-    double scale = o.scale;
-    if (scale <= 0) {
-      SDL_Rect usable{0, 0, 1280, 720};
-      if (SDL_GetCurrentDisplayMode(0, &mode) == 0) usable = SDL_Rect{0, 0, mode.w, mode.h};
-      SDL_GetDisplayUsableBounds(0, &usable);
-      scale = std::min((usable.w - 16) / 360.0, (usable.h - 48) / 640.0);
-      scale = std::max(0.5, std::floor(scale * 4) / 4);
-    }
-    run.window = SDL_CreateWindow("Capeworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(360 * scale), static_cast<int>(640 * scale),
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!run.window) {
-      std::fprintf(stderr, "capeworks: cannot open the window: %s\n", SDL_GetError());
-      return false;
-    }
-    SDL_SetWindowMinimumSize(run.window, 180, 320);
-    run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!open_game_window(run)) return false;
+    SDL_SetWindowMinimumSize(run.window, kMinWindowWidth, kMinWindowHeight);
+    // With vsync a present waits for the display: never more frames than it shows.
+    run.renderer = SDL_CreateRenderer(run.window, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (!run.renderer) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_SOFTWARE);
     if (!run.renderer) {
       std::fprintf(stderr, "capeworks: cannot draw in the window: %s\n", SDL_GetError());
       return false;
     }
-    auto audio = std::make_unique<SdlAudio>(run.sounds);
-    if (audio->ok()) {
+    std::string reason;
+    if (auto audio = open_sdl_audio(run.sounds, o.verbose, reason)) {
+      if (o.verbose)
+        std::fprintf(stderr, "capeworks: sound through the %s audio driver\n", SDL_GetCurrentAudioDriver());
       run.audio_backend = std::move(audio);
     } else {
+      std::fprintf(stderr, "capeworks: no audio device (%s); the game plays without sound\n", reason.c_str());
       RunClock* clock = run.clock.get();
       run.audio_backend = std::make_unique<SimulatedAudio>(run.sounds, [clock] { return clock->seconds(); });
     }
   }
-  run.journaled_audio = std::make_unique<JournaledAudio>(*run.audio_backend, *run.journal);
+  Audio* audio = run.audio_backend.get();
+  if (!o.journal.empty()) {
+    run.journaled_audio = std::make_unique<JournaledAudio>(*run.audio_backend, *run.journal);
+    audio = run.journaled_audio.get();
+  }
   run.canvas = std::make_unique<SdlCanvas>(run.renderer, run.pictures);
-  run.recorder = std::make_unique<RecordingCanvas>(*run.canvas);
+  run.recorder = std::make_unique<RecordingCanvas>(*run.canvas, RecordingCanvas::Mode::HoldBack);
+  run.recorder->set_skipping(o.frame_skip);
 
   Platform p;
   p.canvas = run.recorder.get();
-  p.audio = run.journaled_audio.get();
+  p.audio = audio;
   p.storage = run.storage.get();
   p.clock = run.clock.get();
   p.random = &run.random;
@@ -243,7 +363,7 @@ int run_headless(Run& run) {
   if (run.options.script.empty()) {
     // Without a script the headless game runs a minute of play and ends.
     for (int i = 0; i < 60 * kFps; ++i) run.frame(TouchFrame{});
-    game_end(*run.world);
+    run.end();
     return 0;
   }
   std::ifstream in(run.options.script);
@@ -265,7 +385,7 @@ int run_headless(Run& run) {
     std::fprintf(stderr, "capeworks: %s\n", outcome.message.c_str());
     return 1;
   }
-  game_end(*run.world);
+  run.end();
   return 0;
 }
 
@@ -301,19 +421,7 @@ int run_window(Run& run) {
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT: run.quit = true; break;
-        case SDL_KEYDOWN:
-          if (e.key.keysym.sym == SDLK_F11) {
-            bool full = SDL_GetWindowFlags(run.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(run.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-          } else if (run.text_input->is_open()) {
-            if (e.key.keysym.sym == SDLK_BACKSPACE) run.text_input->backspace();
-            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) run.text_input->confirm();
-            else if (e.key.keysym.sym == SDLK_ESCAPE) run.text_input->cancel();
-          } else if (run.message_box->is_open() &&
-                     (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_ESCAPE)) {
-            run.message_box->dismiss();
-          }
-          break;
+        case SDL_KEYDOWN: key_down(run, e.key); break;
         case SDL_TEXTINPUT:
           if (run.text_input->is_open()) run.text_input->type(e.text.text);
           break;
@@ -334,8 +442,16 @@ int run_window(Run& run) {
           }
           break;
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_view(run);
-          else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          // A new size, an uncovered or shown window, a return: draw again.
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+              e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            run.recorder->force_redraw();
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            update_view(run);
+            note_window_place(run);
+          } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+            note_window_place(run);
+          } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             if (!away) app_paused(*run.world);
             away = true;
           }
@@ -351,9 +467,16 @@ int run_window(Run& run) {
         case SDL_APP_DIDENTERFOREGROUND:
           if (away) run.life->report_resumed();
           away = false;
+          run.recorder->force_redraw();
           break;
-        case SDL_RENDER_TARGETS_RESET: run.canvas->targets_lost(); break;
-        case SDL_RENDER_DEVICE_RESET: run.canvas->device_lost(); break;
+        case SDL_RENDER_TARGETS_RESET:
+          run.canvas->targets_lost();
+          run.recorder->force_redraw();
+          break;
+        case SDL_RENDER_DEVICE_RESET:
+          run.canvas->device_lost();
+          run.recorder->force_redraw();
+          break;
         default: break;
       }
     }
@@ -369,7 +492,9 @@ int run_window(Run& run) {
     if (audio) audio->update(dt);
     const double step = 1.0 / kFps;
     if (pending < step) {
-      SDL_Delay(static_cast<Uint32>((step - pending) * 1000));
+      // Nothing is due: sleep until the next step is (rounded up, so the
+      // loop never spins through the last fraction of a millisecond).
+      SDL_Delay(static_cast<Uint32>(std::ceil((step - pending) * 1000)));
       continue;
     }
     while (pending >= step) {
@@ -392,13 +517,43 @@ int run_window(Run& run) {
       run.frame(t, last_one);
     }
     if (!run.text_input->is_open()) SDL_StopTextInput();
-    SDL_RenderPresent(run.renderer);
   }
-  game_end(*run.world);
+  remember_window_place(run);
+  run.end();
   return 0;
 }
 
 }  // namespace
+
+bool locate_game_files(const Options& options) {
+  if (!options.content_dir.empty()) {
+    if (!holds_content(options.content_dir)) {
+      std::fprintf(stderr, "capeworks: --content-dir %s holds no game content (no release.txt)\n",
+                   options.content_dir.c_str());
+      return false;
+    }
+    set_content_dir(options.content_dir);
+  } else {
+    char* base = SDL_GetBasePath();
+    const std::vector<std::string> candidates = content_dir_candidates(base ? base : program_dir());
+    SDL_free(base);
+    const std::string found = find_content_dir(candidates);
+    if (found.empty()) {
+      std::string places;
+      for (const std::string& c : candidates) places += (places.empty() ? "" : " and ") + c;
+      std::fprintf(stderr, "capeworks: the game's content was not found in %s; --content-dir DIR names its folder\n",
+                   places.c_str());
+      return false;
+    }
+    set_content_dir(found);
+  }
+  const std::string fonts = missing_fonts(system_fonts(), system_font_folders());
+  if (!fonts.empty()) {
+    std::fprintf(stderr, "capeworks: cannot start, %s\n", fonts.c_str());
+    return false;
+  }
+  return true;
+}
 
 int run_app(const Options& options) {
   if (options.headless) {
@@ -407,9 +562,14 @@ int run_app(const Options& options) {
       std::fprintf(stderr, "capeworks: %s\n", SDL_GetError());
       return 1;
     }
-  } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "capeworks: %s\n", SDL_GetError());
-    return 1;
+  } else {
+    // The back button arrives as a key instead of ending the app. Audio
+    // starts later, on its own: the game runs without it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "capeworks: %s\n", SDL_GetError());
+      return 1;
+    }
   }
   TTF_Init();
   int code = 0;

@@ -6,6 +6,10 @@
 
 namespace cw {
 
+// Finds the game's content (--content-dir, else beside the program) and
+// its fonts; false, with a message naming what is missing, when the game
+// cannot start.
+bool locate_game_files(const Options& options);
 // Runs the game as the options say; returns the process exit code.
 int run_app(const Options& options);
 // Writes the catalogue contact sheets into a folder; returns the exit code.

@@ -1,9 +1,72 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace cw {
+
+namespace {
+
+// Sends the process's standard error to /dev/null while it lives.
+class QuietStderr {
+ public:
+  explicit QuietStderr(bool quiet) {
+#if defined(__unix__) || defined(__APPLE__)
+    if (!quiet) return;
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    int null = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+    if (null >= 0) ::close(null);
+#endif
+  }
+  ~QuietStderr() {
+#if defined(__unix__) || defined(__APPLE__)
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+#endif
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+std::string one_line(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
+  for (char& c : s)
+    if (c == '\n' || c == '\r') c = ' ';
+  return s.empty() ? "no reason given" : s;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudio> open_sdl_audio(const SoundBank& bank, bool verbose, std::string& reason) {
+  QuietStderr quiet(!verbose);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    reason = one_line(SDL_GetError());
+    return nullptr;
+  }
+  auto audio = std::make_unique<SdlAudio>(bank);
+  if (!audio->ok()) {
+    reason = one_line(Mix_GetError());
+    audio.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  return audio;
+}
 
 SdlAudio::SdlAudio(const SoundBank& bank) : bank_(bank) {
   if (Mix_OpenAudio(rate_, AUDIO_S16SYS, 2, 1024) == 0) {

@@ -14,6 +14,14 @@
 
 namespace cw {
 
+class SdlAudio;
+
+// Opens the audio device of the window game. While SDL probes its drivers,
+// the drivers themselves (ALSA, PulseAudio, JACK) print their complaints on
+// the standard error; unless `verbose` those lines are dropped. Returns null
+// and the reason when no device opens: the game then plays without sound.
+std::unique_ptr<SdlAudio> open_sdl_audio(const SoundBank& bank, bool verbose, std::string& reason);
+
 class SdlAudio : public Audio {
  public:
   explicit SdlAudio(const SoundBank& bank);

@@ -13,26 +13,7 @@ namespace cw {
 
 namespace {
 
-const char* const kGameFonts[] = {
-    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
-    "/usr/share/fonts/truetype/comic-neue/ComicNeue-Bold.ttf",
-};
-const char* const kFallbackFonts[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
-const char* const kEmojiFonts[] = {
-    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
-};
 constexpr int kEmojiStrike = 109;  // the bitmap size of Noto Color Emoji
-
-std::string first_existing(const char* const* paths, size_t n) {
-  for (size_t i = 0; i < n; ++i) {
-    std::ifstream f(paths[i]);
-    if (f) return paths[i];
-  }
-  return "";
-}
 
 // Decodes one code point; advances i.
 char32_t next_code_point(const std::string& s, size_t& i) {
@@ -55,6 +36,29 @@ bool is_emoji(char32_t cp) {
 }
 
 SDL_Color sdl_color(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+// The game's text style: a light text wears a dark outline, so that it reads
+// on any ground, pale glass as well as the dark panels; a dark text needs none.
+constexpr Color kTextInk{22, 18, 31, 255};
+bool outlined(Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 90; }
+int outline_px(int pixel_size) { return std::max(1, static_cast<int>(std::lround(pixel_size / 10.0))); }
+
+// The fill over its ink shape stamped around it, `o` pixels out.
+SDL_Surface* with_outline(SDL_Surface* fill, SDL_Surface* ink, int o) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, fill->w + 2 * o, fill->h + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(out, nullptr, 0);
+  SDL_SetSurfaceBlendMode(ink, SDL_BLENDMODE_BLEND);
+  for (int dy = -o; dy <= o; ++dy)
+    for (int dx = -o; dx <= o; ++dx) {
+      if (dx * dx + dy * dy > o * o + o) continue;
+      SDL_Rect at{o + dx, o + dy, ink->w, ink->h};
+      SDL_BlitSurface(ink, nullptr, out, &at);
+    }
+  SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+  SDL_Rect at{o, o, fill->w, fill->h};
+  SDL_BlitSurface(fill, nullptr, out, &at);
+  return out;
+}
 
 }  // namespace
 
@@ -79,12 +83,12 @@ struct SdlCanvas::Fonts {
   TTF_Font* backup(int size) { return get(fallback, fallback_path, size); }
 };
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Pictures& pictures)
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Pictures& pictures, const FontFiles& fonts)
     : renderer_(renderer), pictures_(pictures), fonts_(std::make_unique<Fonts>()) {
   if (!TTF_WasInit()) TTF_Init();
-  fonts_->game_path = first_existing(kGameFonts, std::size(kGameFonts));
-  fonts_->fallback_path = first_existing(kFallbackFonts, std::size(kFallbackFonts));
-  fonts_->emoji_path = first_existing(kEmojiFonts, std::size(kEmojiFonts));
+  fonts_->game_path = fonts.game;
+  fonts_->fallback_path = fonts.fallback;
+  fonts_->emoji_path = fonts.emoji;
   if (fonts_->game_path.empty()) fonts_->game_path = fonts_->fallback_path;
   if (!fonts_->emoji_path.empty()) fonts_->emoji = TTF_OpenFont(fonts_->emoji_path.c_str(), kEmojiStrike);
 }
@@ -167,10 +171,12 @@ SDL_Surface* SdlCanvas::rasterise(PictureId id, int frame, int width, int height
   const PictureFrame& f = info.frames[static_cast<size_t>(frame) % info.frames.size()];
   SDL_Surface* out = nullptr;
   if (!f.svg.empty()) {
+    // A file gone or emptied since the start gives no stream: the frame
+    // draws its emoji alone, or nothing.
     const std::string& bytes = svg_bytes(f.svg);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* svg = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
+    SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* svg = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (svg) {
       out = SDL_ConvertSurfaceFormat(svg, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(svg);
@@ -304,7 +310,7 @@ std::vector<std::string> SdlCanvas::wrap_lines(std::string_view text, double wra
   return lines;
 }
 
-SDL_Surface* SdlCanvas::render_line(const std::string& line, int pixel_size, Color color) {
+SDL_Surface* SdlCanvas::render_line(const std::string& line, int pixel_size, Color color, bool ink_only) {
   TTF_Font* main = fonts_->main(pixel_size);
   int height = main ? TTF_FontLineSkip(main) : pixel_size;
   std::vector<SDL_Surface*> parts;
@@ -315,6 +321,7 @@ SDL_Surface* SdlCanvas::render_line(const std::string& line, int pixel_size, Col
     SDL_Surface* s = nullptr;
     if (run_kind == 2) {
       s = emoji_surface(run, pixel_size);
+      if (s && ink_only) SDL_FillRect(s, nullptr, 0);
     } else {
       TTF_Font* f = run_kind == 0 ? main : fonts_->backup(pixel_size);
       if (f) s = TTF_RenderUTF8_Blended(f, run.c_str(), sdl_color(color));
@@ -346,12 +353,13 @@ SDL_Surface* SdlCanvas::render_line(const std::string& line, int pixel_size, Col
   return out;
 }
 
-SDL_Surface* SdlCanvas::render_text(std::string_view text, double wrap_px, int pixel_size, Color color, HAlign align) {
+SDL_Surface* SdlCanvas::render_text(std::string_view text, double wrap_px, int pixel_size, Color color, HAlign align,
+                                    bool ink_only) {
   std::vector<std::string> lines = wrap_lines(text, wrap_px, pixel_size);
   std::vector<SDL_Surface*> rendered;
   int width = 1, height = 0;
   for (const auto& l : lines) {
-    SDL_Surface* s = render_line(l, pixel_size, color);
+    SDL_Surface* s = render_line(l, pixel_size, color, ink_only);
     width = std::max(width, s->w);
     height += s->h;
     rendered.push_back(s);
@@ -388,6 +396,14 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     // keeps the breaks the same at every window scale.
     double wrap_px = style.wrap > 0 ? style.wrap * scale_ : -1;
     SDL_Surface* s = render_text(text, wrap_px, pixel_size, style.color, style.halign);
+    if (outlined(style.color)) {
+      SDL_Surface* ink = render_text(text, wrap_px, pixel_size, kTextInk, style.halign, true);
+      c.pad = outline_px(pixel_size);
+      SDL_Surface* both = with_outline(s, ink, c.pad);
+      SDL_FreeSurface(ink);
+      SDL_FreeSurface(s);
+      s = both;
+    }
     c.texture = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
     c.width = s->w;
@@ -396,10 +412,14 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     ++text_rasters_;
   }
   c.used = frame_;
-  double w = c.width * (ys > 0 ? xs / ys : 1);
-  double h = c.height;
-  double left = cx(x) - (style.halign == HAlign::Left ? 0 : style.halign == HAlign::Center ? w / 2 : w);
-  double top = cy(y) - (style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? h / 2 : h);
+  // The text is placed by its letters; an outline reaches past them.
+  const double k = ys > 0 ? xs / ys : 1;
+  const double pad_x = c.pad * k, pad_y = c.pad;
+  double w = c.width * k, h = c.height;
+  double inner_w = w - 2 * pad_x, inner_h = h - 2 * pad_y;
+  double left = cx(x) - pad_x -
+                (style.halign == HAlign::Left ? 0 : style.halign == HAlign::Center ? inner_w / 2 : inner_w);
+  double top = cy(y) - pad_y - (style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? inner_h / 2 : inner_h);
   SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h)};
   SDL_SetTextureAlphaMod(c.texture, style.color.a);
   SDL_RenderCopyF(renderer_, c.texture, nullptr, &dst);

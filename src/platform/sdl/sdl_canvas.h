@@ -16,13 +16,14 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 
 namespace cw {
 
 class SdlCanvas : public Canvas {
  public:
-  SdlCanvas(SDL_Renderer* renderer, const Pictures& pictures);
+  SdlCanvas(SDL_Renderer* renderer, const Pictures& pictures, const FontFiles& fonts = system_fonts());
   ~SdlCanvas() override;
 
   // Output pixels per canvas pixel and the letterbox offset in output pixels.
@@ -52,13 +53,15 @@ class SdlCanvas : public Canvas {
   // Rasterises one frame of a picture at a pixel size (contact sheets, tests).
   SDL_Surface* rasterise(PictureId id, int frame, int width, int height);
 
-  // The base size of the game font in canvas pixels at scale 1.
-  static constexpr double kFontSize = 17;
+  // The base size of the game font (Comic Neue Bold) in canvas pixels at
+  // scale 1.
+  static constexpr double kFontSize = kGameFontSize;
 
  private:
   struct Cached {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // in output pixels
+    int pad = 0;                // the outline around a text, in output pixels
     std::int64_t used = 0;
   };
   struct Surface {
@@ -67,8 +70,10 @@ class SdlCanvas : public Canvas {
   };
   struct Fonts;
 
-  SDL_Surface* render_line(const std::string& line, int pixel_size, Color color);
-  SDL_Surface* render_text(std::string_view text, double wrap_px, int pixel_size, Color color, HAlign align);
+  // ink_only: the glyphs' shapes for an outline (emoji leave a gap).
+  SDL_Surface* render_line(const std::string& line, int pixel_size, Color color, bool ink_only);
+  SDL_Surface* render_text(std::string_view text, double wrap_px, int pixel_size, Color color, HAlign align,
+                           bool ink_only = false);
   std::vector<std::string> wrap_lines(std::string_view text, double wrap_px, int pixel_size);
   int measure(const std::string& line, int pixel_size);
   SDL_Surface* emoji_surface(const std::string& emoji, int pixel_size);

@@ -1,0 +1,50 @@
+# make deb: the package holds the installation under /usr, depends on the
+# Debian libraries the program links and the fonts it reads, passes lintian,
+# and its program, unpacked into a scratch root, plays a short script with
+# the content of that root.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${CPACK} -G DEB -B ${WORK} WORKING_DIRECTORY ${BUILD}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(GLOB deb ${WORK}/capeworks_*.deb)
+if(NOT rc EQUAL 0 OR NOT deb)
+  message(FATAL_ERROR "cpack failed:\n${out}")
+endif()
+
+execute_process(COMMAND dpkg-deb --field ${deb} Package Section Depends OUTPUT_VARIABLE fields)
+foreach(wanted "Package: capeworks" "Section: games" "libsdl2-2.0-0 (" "libsdl2-ttf-2.0-0 (" "libsdl2-image-2.0-0 ("
+               "libsdl2-mixer-2.0-0 (" "libstdc++6 (" "fonts-comic-neue" "fonts-dejavu-core" "fonts-noto-color-emoji")
+  string(FIND "${fields}" "${wanted}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package's fields lack '${wanted}':\n${fields}")
+  endif()
+endforeach()
+
+set(ID com.capeworks.agency)
+execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents)
+foreach(path usr/games/capeworks usr/share/capeworks/release.txt usr/share/applications/${ID}.desktop
+             usr/share/metainfo/${ID}.metainfo.xml usr/share/icons/hicolor/scalable/apps/${ID}.svg
+             usr/share/icons/hicolor/48x48/apps/${ID}.png usr/share/man/man6/capeworks.6.gz
+             usr/share/doc/capeworks/copyright)
+  string(FIND "${contents}" "./${path}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package lacks /${path}")
+  endif()
+endforeach()
+if(contents MATCHES "usr/bin/|/usr/local/|${BUILD}")
+  message(FATAL_ERROR "the package holds files outside its layout:\n${contents}")
+endif()
+
+execute_process(COMMAND lintian --fail-on error,warning ${deb} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lintian:\n${out}${err}")
+endif()
+
+execute_process(COMMAND dpkg-deb --extract ${deb} ${WORK}/root RESULT_VARIABLE rc)
+file(MAKE_DIRECTORY ${WORK}/data)
+file(WRITE ${WORK}/short.cwscript "wait 5s\nwait 10\nexpect-text \"Capeworks\"\nscreenshot tutorial.png\n")
+execute_process(COMMAND ${WORK}/root/usr/games/capeworks --headless --script ${WORK}/short.cwscript
+                        --data-dir ${WORK}/data --seed 1
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/tutorial.png)
+  message(FATAL_ERROR "the packaged program failed (exit code ${rc}):\n${err}")
+endif()
