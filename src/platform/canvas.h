@@ -26,6 +26,14 @@ inline constexpr Color kBlack{0, 0, 0, 255};
 // still 12 pixels, which a 360-point-wide phone shows at 12 points.
 inline constexpr double kGameFontSize = 20;
 
+// The game's text style: a light text wears a dark outline, so that it reads
+// on any ground, pale glass as well as the dark panels; a dark text needs
+// none. Every canvas that sets the game's texts draws it the same way.
+inline constexpr Color kTextInk{22, 18, 31, 255};
+constexpr bool text_outlined(Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 90; }
+// The outline's width in output pixels for a text set at `pixel_size`.
+constexpr int text_outline_px(int pixel_size) { return pixel_size < 15 ? 1 : (pixel_size + 5) / 10; }
+
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 

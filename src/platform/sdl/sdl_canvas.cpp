@@ -37,12 +37,6 @@ bool is_emoji(char32_t cp) {
 
 SDL_Color sdl_color(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
-// The game's text style: a light text wears a dark outline, so that it reads
-// on any ground, pale glass as well as the dark panels; a dark text needs none.
-constexpr Color kTextInk{22, 18, 31, 255};
-bool outlined(Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 90; }
-int outline_px(int pixel_size) { return std::max(1, static_cast<int>(std::lround(pixel_size / 10.0))); }
-
 // The fill over its ink shape stamped around it, `o` pixels out.
 SDL_Surface* with_outline(SDL_Surface* fill, SDL_Surface* ink, int o) {
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, fill->w + 2 * o, fill->h + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -396,9 +390,9 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     // keeps the breaks the same at every window scale.
     double wrap_px = style.wrap > 0 ? style.wrap * scale_ : -1;
     SDL_Surface* s = render_text(text, wrap_px, pixel_size, style.color, style.halign);
-    if (outlined(style.color)) {
+    if (text_outlined(style.color)) {
       SDL_Surface* ink = render_text(text, wrap_px, pixel_size, kTextInk, style.halign, true);
-      c.pad = outline_px(pixel_size);
+      c.pad = text_outline_px(pixel_size);
       SDL_Surface* both = with_outline(s, ink, c.pad);
       SDL_FreeSurface(ink);
       SDL_FreeSurface(s);

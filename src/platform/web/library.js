@@ -189,7 +189,7 @@ mergeInto(LibraryManager.library, {
   },
 
   cwjs_text_raster__deps: ['$CW'],
-  cwjs_text_raster: function (textPtr, px, wrap, halign, r, g, b, wPtr, hPtr) {
+  cwjs_text_raster: function (textPtr, px, wrap, halign, r, g, b, outline, wPtr, hPtr) {
     var lines = CW.lines(UTF8ToString(textPtr), px, wrap);
     var lh = CW.lineHeight(px);
     var m = CW.measure;
@@ -200,17 +200,26 @@ mergeInto(LibraryManager.library, {
       width = Math.max(width, widths[i]);
     }
     var height = Math.max(1, lines.length * lh);
-    var canvas = CW.newCanvas(width, height);
+    var o = outline;
+    var canvas = CW.newCanvas(width + 2 * o, height + 2 * o);
     var c = canvas.getContext('2d');
     c.font = CW.font(px);
-    c.fillStyle = CW.rgba(r, g, b, 1);
     c.textBaseline = 'middle';
-    for (var k = 0; k < lines.length; k++) {
-      var x = halign === 0 ? 0 : halign === 1 ? (width - widths[k]) / 2 : width - widths[k];
-      c.fillText(lines[k], x, k * lh + lh / 2);
+    var at = function (k) {
+      return halign === 0 ? 0 : halign === 1 ? (width - widths[k]) / 2 : width - widths[k];
+    };
+    if (o > 0) {
+      // The game's text ink (kTextInk in canvas.h), stroked round the letters
+      // as wide as the outline.
+      c.strokeStyle = 'rgb(22,18,31)';
+      c.lineWidth = 2 * o;
+      c.lineJoin = 'round';
+      for (var s = 0; s < lines.length; s++) c.strokeText(lines[s], o + at(s), o + s * lh + lh / 2);
     }
-    HEAP32[wPtr >> 2] = width;
-    HEAP32[hPtr >> 2] = height;
+    c.fillStyle = CW.rgba(r, g, b, 1);
+    for (var k = 0; k < lines.length; k++) c.fillText(lines[k], o + at(k), o + k * lh + lh / 2);
+    HEAP32[wPtr >> 2] = width + 2 * o;
+    HEAP32[hPtr >> 2] = height + 2 * o;
     return CW.keep(canvas);
   },
 

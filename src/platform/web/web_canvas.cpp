@@ -106,17 +106,22 @@ void WebCanvas::text(double x, double y, std::string_view text, const TextStyle&
     double wrap_px = style.wrap > 0 ? style.wrap * scale_ : -1;
     std::string s(text);
     int w = 0, h = 0;
+    const int pad = text_outlined(style.color) ? text_outline_px(pixel_size) : 0;
     int raster = cwjs_text_raster(s.c_str(), pixel_size, wrap_px, static_cast<int>(style.halign), style.color.r,
-                                  style.color.g, style.color.b, &w, &h);
+                                  style.color.g, style.color.b, pad, &w, &h);
     ++rasters_;
-    it = text_cache_.emplace(std::move(key), Cached{raster, w, h, 0}).first;
+    it = text_cache_.emplace(std::move(key), Cached{raster, w, h, 0, pad}).first;
   }
   Cached& c = it->second;
   c.used = frame_;
-  double w = c.width * (ys > 0 ? xs / ys : 1);
-  double h = c.height;
-  double left = cx(x) - (style.halign == HAlign::Left ? 0 : style.halign == HAlign::Center ? w / 2 : w);
-  double top = cy(y) - (style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? h / 2 : h);
+  // The text is placed by its letters; an outline reaches past them.
+  const double k = ys > 0 ? xs / ys : 1;
+  const double pad_x = c.pad * k, pad_y = c.pad;
+  double w = c.width * k, h = c.height;
+  double inner_w = w - 2 * pad_x, inner_h = h - 2 * pad_y;
+  double left = cx(x) - pad_x -
+                (style.halign == HAlign::Left ? 0 : style.halign == HAlign::Center ? inner_w / 2 : inner_w);
+  double top = cy(y) - pad_y - (style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? inner_h / 2 : inner_h);
   cwjs_draw_raster(c.raster, left, top, w, h, 0, 0, 0, 0, 0, style.color.a / 255.0);
 }
 

@@ -54,6 +54,7 @@ class WebCanvas : public Canvas {
     int raster = -1;            // the browser's off-screen canvas
     int width = 0, height = 0;  // in output pixels
     std::int64_t used = 0;
+    int pad = 0;                // a text's outline, past its letters on each side
   };
   struct Surface {
     int width = 0, height = 0;  // canvas pixels

@@ -13,8 +13,10 @@ int cwjs_picture_raster(const char* svg, int width, int height, const char* emoj
 void cwjs_draw_raster(int raster, double x, double y, double w, double h, double ox, double oy, double angle,
                       int flip_x, int flip_y, double alpha);
 void cwjs_free_raster(int raster);
-int cwjs_text_raster(const char* text, int pixel_size, double wrap_px, int halign, int r, int g, int b, int* width,
-                     int* height);
+// `outline` pixels of the game's text ink around the letters (0 for none);
+// the raster is that much larger on every side.
+int cwjs_text_raster(const char* text, int pixel_size, double wrap_px, int halign, int r, int g, int b, int outline,
+                     int* width, int* height);
 double cwjs_text_width(const char* text, int pixel_size);
 int cwjs_text_lines(const char* text, int pixel_size, double wrap_px);
 double cwjs_line_height(int pixel_size);
