@@ -1,6 +1,6 @@
-// Numbers as text, the same on every build: the save file, the journal and
-// the windows all write a double as the shortest plain decimal that reads
-// back as the same double ("200000", "0.1", "-2.5"; never "2e+05"), and
+// Numbers as text, the same on every build: the save file and the journal
+// write a double as the shortest plain decimal that reads back as the same
+// double ("200000", "0.1", "-2.5"; never "2e+05"), and
 // read both that form and the exponent form of older files.
 //
 // Written on the C library's correctly rounded printf and strtod alone, so
