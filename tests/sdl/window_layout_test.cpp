@@ -480,9 +480,12 @@ TEST_F(WindowLayout, ListRowsLeaveTheHeadingAndItsStrip) {
     for (int i = 0; i < 12; ++i) add_hero(g, "Hero " + std::to_string(i));
     g.zoneselect = "Zone A";
   };
-  for (const char* key : {"zoneroster", "heroroster", "herogallery"}) {
+  const std::pair<const char*, int> lists[] = {
+      {"zoneroster", control_room},       {"heroroster", control_room},       {"herogallery", control_room},
+      {"chooserecruitmenu", metagen_lab}, {"choosematerialmenu", metagen_lab}, {"trainingroster", training_room}};
+  for (const auto& [key, screen] : lists) {
     SCOPED_TRACE(key);
-    Shown s(control_room, many, true);
+    Shown s(screen, many, true);
     open_window(s.world(), key);
     s.frames(2);
     Scroller* sc = s.world().first<Scroller>();
@@ -498,6 +501,7 @@ TEST_F(WindowLayout, ListRowsLeaveTheHeadingAndItsStrip) {
     EXPECT_LE(strip_bottom, kListTop) << "the list's band begins under the strip";
     double first_top = 1e9;
     s.world().each<ScrollRow>([&](ScrollRow& r) { first_top = std::min(first_top, test::object_box(s.world(), r).top); });
+    ASSERT_LT(first_top, 1e9) << "the list has rows";
     EXPECT_GE(first_top, strip_bottom + 1) << "the first row at rest shows whole";
 
     // The band above the list as drawn with the rows, and with them hidden.
