@@ -11,8 +11,14 @@ namespace cw {
 
 namespace {
 
+// Every motion steps on the beat of the tap markers (a new picture every
+// eight frames, 7.5 a second), in step with them: a room with a marker
+// changes on those frames only, and the seven frames between look like the
+// one on screen and are not drawn again.
+constexpr int kBeat = 8;
+
 // One motion: a picture placed on a room (at a level of it, 0 for any),
-// stepped through `steps` one character every `ticks` frames; a digit is the
+// stepped through `steps` one character every `beats` beats; a digit is the
 // frame drawn, '-' draws nothing. w and h, when not 0, size the picture.
 struct Motion {
   int screen;
@@ -20,37 +26,37 @@ struct Motion {
   bool front;
   const char* picture;
   double x, y, w, h;
-  int ticks;
+  int beats;
   const char* steps;
 };
 
 // The neon sign is lit but for two stutters every five seconds; the cat
 // blinks every six.
-constexpr const char* kNeon = "------------------------------------------0-00----";
-constexpr const char* kCat = "-----------------------------------------------------00-----";
+constexpr const char* kNeon = "--------------------------------0-00--";
+constexpr const char* kCat = "-------------------------------------------0-";
 
 constexpr Motion kMotions[] = {
     // control room, by its look grade: two status lights taking turns
-    {control_room, 1, false, "ambient_led_red", 332, 97, 0, 0, 48, "01"},
-    {control_room, 1, false, "ambient_led_green", 104, 196, 0, 0, 48, "10"},
-    {control_room, 2, false, "ambient_led_red", 328, 95, 0, 0, 48, "01"},
-    {control_room, 2, false, "ambient_led_green", 88, 173, 0, 0, 48, "10"},
-    {control_room, 3, false, "ambient_led_red", 330, 97, 0, 0, 48, "01"},
-    {control_room, 3, false, "ambient_led_green", 36, 306, 0, 0, 48, "10"},
+    {control_room, 1, false, "ambient_led_red", 332, 97, 0, 0, 6, "01"},
+    {control_room, 1, false, "ambient_led_green", 104, 196, 0, 0, 6, "10"},
+    {control_room, 2, false, "ambient_led_red", 328, 95, 0, 0, 6, "01"},
+    {control_room, 2, false, "ambient_led_green", 88, 173, 0, 0, 6, "10"},
+    {control_room, 3, false, "ambient_led_red", 330, 97, 0, 0, 6, "01"},
+    {control_room, 3, false, "ambient_led_green", 36, 306, 0, 0, 6, "10"},
     // the lab's tanks, by the lab's level
-    {metagen_lab, 1, false, "ambient_bubbles", 47, 210, 42, 112, 24, "0123"},
-    {metagen_lab, 2, false, "ambient_bubbles", 44, 205, 44, 142, 24, "0123"},
-    {metagen_lab, 2, false, "ambient_bubbles", 316, 205, 44, 142, 24, "2301"},
-    {metagen_lab, 3, false, "ambient_bubbles", 43, 195, 46, 162, 24, "0123"},
-    {metagen_lab, 3, false, "ambient_bubbles", 317, 195, 46, 162, 24, "2301"},
+    {metagen_lab, 1, false, "ambient_bubbles", 47, 210, 42, 112, 3, "0123"},
+    {metagen_lab, 2, false, "ambient_bubbles", 44, 205, 44, 142, 3, "0123"},
+    {metagen_lab, 2, false, "ambient_bubbles", 316, 205, 44, 142, 3, "2301"},
+    {metagen_lab, 3, false, "ambient_bubbles", 43, 195, 46, 162, 3, "0123"},
+    {metagen_lab, 3, false, "ambient_bubbles", 317, 195, 46, 162, 3, "2301"},
     // the first recruiter's mug, wherever the room's level puts her
-    {recruitment_room, 1, true, "ambient_steam", 203.5, 304, 0, 0, 24, "012"},
-    {recruitment_room, 2, true, "ambient_steam", 135.5, 304, 0, 0, 24, "012"},
-    {recruitment_room, 3, true, "ambient_steam", 89.5, 304, 0, 0, 24, "012"},
+    {recruitment_room, 1, true, "ambient_steam", 203.5, 304, 0, 0, 3, "012"},
+    {recruitment_room, 2, true, "ambient_steam", 135.5, 304, 0, 0, 3, "012"},
+    {recruitment_room, 3, true, "ambient_steam", 89.5, 304, 0, 0, 3, "012"},
     // the shop's alley
-    {shop_room, 0, false, "ambient_glow", 180, 330, 0, 0, 30, "0121"},
-    {shop_room, 0, false, "ambient_neon_off", 235, 114, 0, 0, 6, kNeon},
-    {shop_room, 0, false, "ambient_cat_blink", 42, 336, 0, 0, 6, kCat},
+    {shop_room, 0, false, "ambient_glow", 180, 330, 0, 0, 4, "0121"},
+    {shop_room, 0, false, "ambient_neon_off", 235, 114, 0, 0, 1, kNeon},
+    {shop_room, 0, false, "ambient_cat_blink", 42, 336, 0, 0, 1, kCat},
 };
 
 int room_level(const Game& g, int screen) {
@@ -71,11 +77,11 @@ void Ambience::draw(World& w) {
   if (!g.windowopened.empty()) return;
   const int screen = w.screen();
   const int level = room_level(g, screen);
-  const std::int64_t t = w.frame_number();
+  const std::int64_t beat = w.frame_number() / kBeat;
   for (const Motion& m : kMotions) {
     if (m.screen != screen || m.front != front || (m.level != 0 && m.level != level)) continue;
     const std::int64_t n = static_cast<std::int64_t>(std::strlen(m.steps));
-    const char step = m.steps[(t / m.ticks) % n];
+    const char step = m.steps[(beat / m.beats) % n];
     if (step < '0' || step > '9') continue;
     const PictureId id = picture_id(w, m.picture);
     PictureDraw how;

@@ -17,7 +17,10 @@ std::string whole(double v) { return shown_number(std::floor(v)); }
 
 void draw_currency_bar(World& w, Game& g) {
   Canvas& c = w.canvas();
+  // The top bar and the navigation band under the room's buttons, each a
+  // picture of its own band placed as the whole screen.
   c.picture(picture_id(w, "currency_bar"), 180, 320, PictureDraw{});
+  c.picture(picture_id(w, "navigation_bar"), 180, 320, PictureDraw{});
   c.picture(picture_id(w, "icon_herobucks"), 20, 30, PictureDraw{});
   c.picture(picture_id(w, "icon_crystals"), 150, 30, PictureDraw{});
   draw_text(w, 40, 30, whole(g.herobucks));

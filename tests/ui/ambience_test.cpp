@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/recording_canvas.h"
 #include "support/game_fixture.h"
 #include "ui/widgets.h"
 
@@ -39,6 +40,47 @@ TEST(RoomMotions, EachRoomMovesAndRestsUnderAWindow) {
     f.fake.null_canvas.pictures.clear();
     test::run_frames(f.world, 120);
     for (const auto& d : f.fake.null_canvas.pictures) EXPECT_NE(d.id, id) << c.picture << " under a window";
+  }
+}
+
+// The screens a player leaves open: what moves on them steps on the tap
+// markers' beat, so the loop shows at most one frame in eight (a motion on
+// a beat of its own would add frames between), and a room under a window
+// shows nothing new at all.
+TEST(RoomMotions, StillScreensChangeOnlyOnTheMarkersBeat) {
+  struct Case {
+    int screen;
+    const char* window;
+    int most_shown;  // of 480 frames
+  };
+  const Case cases[] = {
+      {shop_room, "", 480 / 8},
+      {training_room, "", 480 / 8},
+      {shop_room, "settings", 0},
+      {recruitment_room, "items", 0},
+      {control_room, "heroroster", 0},
+  };
+  for (const Case& c : cases) {
+    test::FakePlatform fake;
+    RecordingCanvas held{fake.null_canvas, RecordingCanvas::Mode::HoldBack};
+    Platform p = fake.platform();
+    p.canvas = &held;
+    World world(p);
+    world.spawn<Game>()->tutorialcompleted = 1;
+    world.set_enter_hook(enter_screen);
+    world.start(c.screen);
+    auto frame = [&] {
+      world.frame(TouchFrame{});
+      const bool shown = held.finish_frame();
+      if (shown) held.play();
+      return shown;
+    };
+    for (int i = 0; i < 200; ++i) frame();  // past the screen's entrance
+    if (*c.window) open_window(world, c.window);
+    for (int i = 0; i < 30; ++i) frame();
+    int shown = 0;
+    for (int i = 0; i < 480; ++i) shown += frame() ? 1 : 0;
+    EXPECT_LE(shown, c.most_shown) << c.screen << " " << c.window;
   }
 }
 

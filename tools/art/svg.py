@@ -139,6 +139,14 @@ class Pic:
         self.w, self.h = w, h
         self.sp = spelling
         self.defs, self.body, self.n = [], [], 0
+        self.view = (0, 0, w, h)
+
+    def crop(self, x, y, w, h):
+        """Keeps only this part of the picture, drawn in the same coordinates:
+        the file is w by h and shows the picture from (x, y). Its mapping
+        puts the origin where the whole picture's was (see Sheet.picture)."""
+        self.view = (x, y, w, h)
+        return self
 
     # ---- paints --------------------------------------------------------
     def _stops(self, stops):
@@ -189,8 +197,9 @@ class Pic:
 
     def svg(self):
         d = ("<defs>%s</defs>" % "".join(self.defs)) if self.defs else ""
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s\n%s\n</svg>\n'
-                % (self.w, self.h, self.w, self.h, d, "\n".join(self.body)))
+        x, y, w, h = self.view
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%d %d %d %d">%s\n%s\n</svg>\n'
+                % (w, h, x, y, w, h, d, "\n".join(self.body)))
 
     # ---- shapes --------------------------------------------------------
     def _st(self, stroke, sw, op, joins=True, caps=True):

@@ -160,6 +160,21 @@ SDL_Surface* SdlCanvas::emoji_surface(const std::string& emoji, int pixel_size) 
   return out;
 }
 
+namespace {
+
+// Whether every pixel of an ARGB8888 surface is opaque.
+bool fully_opaque(SDL_Surface* s) {
+  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 SDL_Surface* SdlCanvas::rasterise(PictureId id, int frame, int width, int height) {
   const PictureInfo& info = pictures_.info(id);
   const PictureFrame& f = info.frames[static_cast<size_t>(frame) % info.frames.size()];
@@ -210,7 +225,7 @@ void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
   if (!c.texture) {
     SDL_Surface* s = rasterise(id, frame, pw, ph);
     c.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    c.opaque = fully_opaque(s);
     c.width = pw;
     c.height = ph;
     SDL_FreeSurface(s);
@@ -222,7 +237,11 @@ void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
                 static_cast<float>(info.height * ay * scale_)};
   SDL_FPoint centre{static_cast<float>(ox * scale_), static_cast<float>(oy * scale_)};
   int flip = (how.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (how.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureAlphaMod(c.texture, static_cast<Uint8>(std::clamp(how.alpha, 0.0, 1.0) * 255));
+  const auto alpha = static_cast<Uint8>(std::clamp(how.alpha, 0.0, 1.0) * 255);
+  // A picture with no transparent pixel, shown at full opacity, is copied
+  // without blending: the same pixels, for less work (the room backgrounds).
+  SDL_SetTextureBlendMode(c.texture, c.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(c.texture, alpha);
   SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, -how.angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -62,6 +62,7 @@ class SdlCanvas : public Canvas {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // in output pixels
     int pad = 0;                // the outline around a text, in output pixels
+    bool opaque = false;        // a picture with no transparent pixel
     std::int64_t used = 0;
   };
   struct Surface {

@@ -19,9 +19,15 @@ def panel(p, x, y, w, h, r, fill, rim=GOLD, shadow=True, sw=4):
 
 
 # ---------------------------------------------------------------- bars
+# The two bars lie over the whole screen, the screen's middle left bare: each
+# is its own picture, cropped to its band, so that drawing one costs its band
+# alone; both are drawn where a whole-screen picture would be.
+TOP_BAND = (0, 0, 360, 62)
+NAV_BAND = (0, 548, 360, 92)
+
+
 def currency_bar():
     p = Pic(360, 640)
-    # top strip
     p.rect(0, 0, 360, 58, p.lin([(0, "#2a1f9a"), (1, "#15105a")]), None, 0)
     p.halftone(0, 0, 360, 58, 8, 1.8, "#4a3ad0", 0.6, "down")
     p.rays(300, 30, 200, 16, "#5a4ae0", 0.25, clip=(0, 0, 360, 52))
@@ -37,7 +43,11 @@ def currency_bar():
     for x in (240, 285, 330):
         p.circle(x, 30, 22, "#0c0830", INK, 3)
         p.circle(x, 30, 22, "none", "#5a4ae0", 1.5, 0.8)
-    # bottom navigation band
+    return p.crop(*TOP_BAND)
+
+
+def navigation_bar():
+    p = Pic(360, 640)
     p.path("M0 566 Q180 548 360 566 V640 H0 Z", INK, None, 0)
     p.path("M0 570 Q180 552 360 570 V640 H0 Z", p.lin([(0, "#2a1f9a"), (1, "#0f0a3e")]), None, 0)
     p.halftone(0, 560, 360, 80, 8, 1.8, "#4a3ad0", 0.55, "up")
@@ -45,7 +55,14 @@ def currency_bar():
     for x in (36, 108, 180, 252, 324):
         p.circle(x, 596, 37, "#0c0830", INK, 3)
         p.circle(x, 596, 37, "none", "#5a4ae0", 2, 0.8)
-    return p
+    return p.crop(*NAV_BAND)
+
+
+def band(name, box, draw):
+    """A job for a whole-screen picture cropped to box: its size is the box's
+    and its origin stays at the screen's centre."""
+    x, y, w, h = box
+    return (name, w, h, (180 - x, 320 - y), [(name, draw)])
 
 
 def icon_bucks():
@@ -587,7 +604,8 @@ def control_lights(grade):
 
 
 def jobs():
-    J = [("currency_bar", 360, 640, None, [("currency_bar", currency_bar)]),
+    J = [band("currency_bar", TOP_BAND, currency_bar),
+         band("navigation_bar", NAV_BAND, navigation_bar),
          ("icon_herobucks", 24, 24, None, [("icon_herobucks", icon_bucks)]),
          ("icon_crystals", 24, 24, None, [("icon_crystals", lambda: icon_crystal(None, 12, 12.5, 1.12))]),
          ("top_buttons", 40, 40, None, [("top_button_%d" % k, (lambda k=k: top_button(k))) for k in range(3)]),
