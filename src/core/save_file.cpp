@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "core/save_check.h"
 #include "core/save_format.h"
 #include "platform/journal.h"
 #include "platform/number_text.h"
@@ -582,7 +583,9 @@ std::string Game::save_text() {
 
   w.section(kTime);
   w.number("DateTime", world().platform().clock->now());
-  return w.take();
+  std::string text = w.take();
+  append_checksum_line(text);
+  return text;
 }
 
 void Game::save_game() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "support/core_fixture.h"
 #include "core/save_format.h"
 #include "platform/journal.h"
@@ -64,6 +67,21 @@ TEST(SaveFile, AFullStateComesBackExactly) {
   test::CoreGame c;
   c.g->load_text("[PlayerStats]\nHeroBucks=2e+05\nTutorialCompleted=1\n");
   EXPECT_EQ(c.g->herobucks, 200000);
+}
+
+TEST(SaveFile, TheWriterKeepsTheFormatOfTheCommittedFile) {
+  // tests/files/full_save.ini: the save of fill() as the game wrote it
+  // before the checksum line came in; the writer adds that line only.
+  test::CoreGame a;
+  fill(a);
+  const std::string text = a.g->save_text();
+  std::ifstream in(CAPEWORKS_TEST_FILES "/full_save.ini", std::ios::binary);
+  ASSERT_TRUE(in);
+  const std::string committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(text.size(), committed.size());
+  EXPECT_EQ(text.substr(0, committed.size()), committed);
+  EXPECT_EQ(text.substr(committed.size(), 9), "Checksum=");
+  EXPECT_EQ(text.find('\n', committed.size()), text.size() - 1);
 }
 
 TEST(SaveFile, SectionsAndKeysInTheirOrder) {
