@@ -175,11 +175,6 @@ void parse_text_into(std::string_view value, std::string& out) {
   }
 }
 
-std::string parse_text(std::string_view value) {
-  std::string out;
-  parse_text_into(value, out);
-  return out;
-}
 
 bool IniReader::next_entry(size_t& pos, std::string_view& section, Entry& e) const {
   const char* const base = text_.data();
@@ -303,25 +298,6 @@ std::optional<double> IniReader::number(std::string_view s, std::string_view k) 
 std::optional<double> IniReader::number(std::string_view s, std::string_view k, long i) {
   auto* v = find(s, k, i, 0, 1);
   return v ? read_number(*v) : std::nullopt;
-}
-std::optional<double> IniReader::number(std::string_view s, std::string_view k, long i, long j) {
-  auto* v = find(s, k, i, j, 2);
-  return v ? read_number(*v) : std::nullopt;
-}
-std::optional<std::string> IniReader::text(std::string_view s, std::string_view k) {
-  auto* v = find(s, k, 0, 0, 0);
-  if (!v) return std::nullopt;
-  return parse_text(*v);
-}
-std::optional<std::string> IniReader::text(std::string_view s, std::string_view k, long i) {
-  auto* v = find(s, k, i, 0, 1);
-  if (!v) return std::nullopt;
-  return parse_text(*v);
-}
-std::optional<std::string> IniReader::text(std::string_view s, std::string_view k, long i, long j) {
-  auto* v = find(s, k, i, j, 2);
-  if (!v) return std::nullopt;
-  return parse_text(*v);
 }
 void IniReader::text_into(std::string& out, std::string_view fallback, std::string_view s, std::string_view k, long i,
                           long j, int n) {

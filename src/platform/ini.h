@@ -52,12 +52,8 @@ class IniReader {
   // number.
   std::optional<double> number(std::string_view section, std::string_view key);
   std::optional<double> number(std::string_view section, std::string_view key, long i);
-  std::optional<double> number(std::string_view section, std::string_view key, long i, long j);
-  // A text: a quoted value unescaped, an unquoted one as it stands.
-  std::optional<std::string> text(std::string_view section, std::string_view key);
-  std::optional<std::string> text(std::string_view section, std::string_view key, long i);
-  std::optional<std::string> text(std::string_view section, std::string_view key, long i, long j);
-  // The same text into `out`, reusing its room; `fallback` when missing.
+  // A text into `out`, reusing its room: a quoted value unescaped, an
+  // unquoted one as it stands; `fallback` when missing.
   void text_into(std::string& out, std::string_view fallback, std::string_view section, std::string_view key,
                  long i = 0, long j = 0, int indices = 0);
   // A length or row count: a whole number from 0 to `bound` (a fraction is
@@ -86,8 +82,8 @@ class IniReader {
   char key_[160];
 };
 
-std::string parse_text(std::string_view value);
-// parse_text into `out`, reusing its room.
+// A value's text into `out`, reusing its room: a quoted value unescaped,
+// an unquoted one as it stands.
 void parse_text_into(std::string_view value, std::string& out);
 
 }  // namespace cw
