@@ -50,11 +50,15 @@ struct Rooms {
 Rooms rooms_of(const Game& g) {
   size_t recruit = kLongestHeroName, material = kLongestHeroName, catalogue = kLongestHeroName;
   size_t line = 0, place = 4;  // "Idle"
-  for (const RecruitKind& k : g.recruitgrid) recruit = std::max(recruit, utf8_length(k.name));
-  for (const Material& m : g.materialgrid) material = std::max(material, utf8_length(m.name));
-  for (const HeroRecipe& h : g.herocombinationgrid) catalogue = std::max(catalogue, utf8_length(h.name));
+  // A text has no more characters than bytes: only a longer one is counted.
+  auto widen = [](size_t& most, const std::string& text) {
+    if (text.size() > most) most = std::max(most, utf8_length(text));
+  };
+  for (const RecruitKind& k : g.recruitgrid) widen(recruit, k.name);
+  for (const Material& m : g.materialgrid) widen(material, m.name);
+  for (const HeroRecipe& h : g.herocombinationgrid) widen(catalogue, h.name);
   for (const auto& group : g.herodialoguegrid)
-    for (const std::string& l : group) line = std::max(line, utf8_length(l));
+    for (const std::string& l : group) widen(line, l);
   for (const char* z : kZoneNames) place = std::max(place, std::strlen(z));
   Rooms r;
   auto set = [&r](Room k, size_t chars) { r.chars[size_t(k)] = chars; };
