@@ -49,7 +49,7 @@ struct Rooms {
 // give are catalogue names; none is shorter than a name the player gives).
 Rooms rooms_of(const Game& g) {
   size_t recruit = kLongestHeroName, material = kLongestHeroName, catalogue = kLongestHeroName;
-  size_t line = 0, place = 4;  // "Idle"
+  size_t line = 0, place = std::strlen(kIdle);
   // A text has no more characters than bytes: only a longer one is counted.
   auto widen = [](size_t& most, const std::string& text) {
     if (text.size() > most) most = std::max(most, utf8_length(text));
@@ -207,7 +207,7 @@ double material_saved(Game& g, size_t row, size_t c) {
   if (c == 1) return m.found;
   double amount = m.amount;
   for (const std::string& tube : g.materialchoosen)
-    if (tube != "na" && tube == m.name) amount += 1;
+    if (tube != kNoMaterial && tube == m.name) amount += 1;
   return amount;
 }
 
@@ -430,7 +430,7 @@ void grow(std::vector<T>& v, size_t n) {
   if (v.size() < n) v.resize(n);
 }
 
-bool is_place(const std::string& s) { return s == "Idle" || zone_index(s) >= 0; }
+bool is_place(const std::string& s) { return s == kIdle || zone_index(s) >= 0; }
 
 void read_entry(Reading& in, Game& g, const Entry& e) {
   IniReader& r = in.r;
@@ -488,8 +488,8 @@ void read_entry(Reading& in, Game& g, const Entry& e) {
       // A hero is only ever at home or in one of the six zones.
       for (HeroRecord& h : g.hero) {
         if (h.empty()) continue;
-        if (!is_place(h.status)) h.status = "Idle";
-        if (!is_place(h.assignment)) h.assignment = "Idle";
+        if (!is_place(h.status)) h.status = kIdle;
+        if (!is_place(h.assignment)) h.assignment = kIdle;
       }
       // The last row must stay the empty closing row a new hero is written to.
       if (g.hero.empty() || !g.hero.back().empty()) g.hero.emplace_back();
@@ -553,7 +553,7 @@ void Game::load_game() {
 void Game::load_game_text(const std::string& text) {
   load_text(text);
   // The stock read holds whatever was waiting in the tubes.
-  materialchoosen = {"na", "na", "na"};
+  materialchoosen = {kNoMaterial, kNoMaterial, kNoMaterial};
   materialcounter = 0;
 }
 
