@@ -129,7 +129,8 @@ void Game::startup_save_check() {
   if (!text || damage) {
     const bool missing = !text;
     text.reset();
-    for (int b = 1; b <= kSaveBackups && !text; ++b) {
+    // The copy a killed rotation left waiting is the newest of all.
+    for (int b = 0; b <= kSaveBackups && !text; ++b) {
       auto backup = storage.read(save_backup_name(b));
       if (whole_game(backup)) text = std::move(backup);
     }

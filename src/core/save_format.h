@@ -16,7 +16,8 @@ inline constexpr std::array<std::string_view, 6> kSaveSections = {"PlayerStats",
                                                                   "Recruitment", "Modification", "Time"};
 inline constexpr int kSaveBackups = 3;
 // "CapeworksSaveFile.ini.backup1" (newest) .. ".backup3"; ".backup0" is a
-// new copy until the older ones have moved down.
+// new copy until the older ones have moved down (a kill can leave it: it is
+// then the newest copy, the first a restore looks at).
 std::string save_backup_name(int n);
 // Where a damaged save is kept aside: the first free
 // "CapeworksSaveFile.ini.damaged-<n>".

@@ -79,6 +79,12 @@ TEST(SaveStartup, EachDamageLoadsTheNewestWholeCopyKeepsTheBadFileAndTellsThePla
        },
        -1, 1002, kDamaged1, {"was damaged"}},
       {"missing with backups present", [&](auto& f) { f.erase(kSaveFile); }, -1, 1003, "", {"was missing"}},
+      {"a killed rotation's waiting copy, and the save cut",
+       [&](auto& f) {
+         f[save_backup_name(0)] = agency(1005);
+         f[kSaveFile] = v4.substr(0, 200);
+       },
+       -1, 1005, kDamaged1, {"was damaged"}},
       {"rotation interrupted after the new copy", [](auto&) {}, 1, 1004, "", {"cannot be saved"}},
       {"rotation interrupted after a rename", [](auto&) {}, 2, 1004, "", {"cannot be saved"}},
       {"rotation interrupted before the last rename", [](auto&) {}, 3, 1004, "", {"cannot be saved"}},
