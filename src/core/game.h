@@ -226,6 +226,9 @@ class Game : public Object {
   std::string save_text();
   // Reads a save file's text into the fields, as load_game does.
   void load_text(const std::string& text);
+  // load_game on a text already read: the fields, then the lab's tubes
+  // emptied.
+  void load_game_text(const std::string& text);
   void gamestart_calculations();
   // Start-up's save check: backups, a damaged file kept aside, an
   // unfinished tutorial's file deleted, the load and the replay.
@@ -272,8 +275,15 @@ class Game : public Object {
   void draw(World& w) override;
 
  private:
+  // Writes the save; on a failure the player is told, once until a write
+  // succeeds again.
+  void write_save(bool durable);
+  // Tells the player that progress cannot be saved, with the reason.
+  void tell_save_failure(const std::string& why);
+
   World* world_ = nullptr;
   std::uint64_t saves_ = 0;
+  bool save_failing_ = false;
 };
 
 // The one Game of a world.

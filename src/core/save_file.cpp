@@ -588,15 +588,6 @@ std::string Game::save_text() {
   return text;
 }
 
-void Game::save_game() {
-  ++saves_;
-  // Every write replaces the file atomically; every tenth also reaches the
-  // disk, so a power cut loses at most ten seconds.
-  world().platform().storage->write(kSaveFile, save_text(), saves_ % 10 == 0);
-}
-
-void Game::save_game_durable() { world().platform().storage->write(kSaveFile, save_text(), true); }
-
 // ---------------------------------------------------------------- loading
 
 void Game::load_text(const std::string& text) {
@@ -748,67 +739,14 @@ void Game::load_text(const std::string& text) {
 }
 
 void Game::load_game() {
-  auto text = world().platform().storage->read(kSaveFile);
-  if (!text) return;
-  load_text(*text);
+  if (auto text = world().platform().storage->read(kSaveFile)) load_game_text(*text);
+}
+
+void Game::load_game_text(const std::string& text) {
+  load_text(text);
   // The stock read holds whatever was waiting in the tubes.
   materialchoosen = {"na", "na", "na"};
   materialcounter = 0;
-}
-
-// ---------------------------------------------------------------- start-up
-
-namespace {
-
-// The save's "TutorialCompleted", or nothing when the file has lost it.
-std::optional<double> tutorial_flag(const std::string& text) {
-  IniReader r(text);
-  return r.number(kStats, "TutorialCompleted");
-}
-
-}  // namespace
-
-void Game::startup_save_check() {
-  Storage& storage = *world().platform().storage;
-  if (auto text = storage.read(kSaveFile)) {
-    const std::optional<double> flag = tutorial_flag(*text);
-    if (flag && *flag != 1) {
-      // An unfinished tutorial's file: deleted below, not worth a backup.
-    } else if (flag) {
-      // A good save: keep the three newest copies (a start without play in
-      // between adds no second copy of the same bytes).
-      auto newest = storage.read(save_backup_name(1));
-      if (!newest || *newest != *text) {
-        storage.remove(save_backup_name(kSaveBackups));
-        for (int n = kSaveBackups - 1; n >= 1; --n) storage.rename(save_backup_name(n), save_backup_name(n + 1));
-        storage.write(save_backup_name(1), *text, true);
-      }
-    } else {
-      // Damaged: set aside under a free name, and the newest backup of a
-      // game under way takes its place.
-      int n = 1;
-      while (storage.exists(kDamagedPrefix + std::to_string(n))) ++n;
-      storage.rename(kSaveFile, kDamagedPrefix + std::to_string(n));
-      for (int b = 1; b <= kSaveBackups; ++b) {
-        auto backup = storage.read(save_backup_name(b));
-        if (backup && tutorial_flag(*backup) == std::optional<double>(1)) {
-          storage.write(kSaveFile, *backup, true);
-          break;
-        }
-      }
-    }
-  }
-
-  auto text = storage.read(kSaveFile);
-  if (!text) return;
-  tutorialcompleted = tutorial_flag(*text).value_or(0);
-  if (tutorialcompleted == 1) {
-    load_game();
-    if (tutorialcompleted == 1) gamestart_calculations();
-  } else {
-    // A tutorial never finished: the game starts again from the beginning.
-    storage.remove(kSaveFile);
-  }
 }
 
 }  // namespace cw

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,28 +36,38 @@ std::optional<std::string> FolderStorage::read(const std::string& name) {
   return out.str();
 }
 
+namespace {
+std::string system_failure(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+}  // namespace
+
 bool FolderStorage::write(const std::string& name, const std::string& bytes, bool durable) {
   const std::string final_path = path(name);
   const std::string temp_path = final_path + ".writing";
   int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return fail(system_failure("open"));
   const char* data = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
     ssize_t n = ::write(fd, data, left);
     if (n <= 0) {
+      std::string why = n < 0 ? system_failure("write") : "write: nothing written";
       ::close(fd);
       ::unlink(temp_path.c_str());
-      return false;
+      return fail(std::move(why));
     }
     data += n;
     left -= static_cast<size_t>(n);
   }
-  if (durable) ::fsync(fd);
-  ::close(fd);
-  if (std::rename(temp_path.c_str(), final_path.c_str()) != 0) {
+  // A full disk can show first at the flush or the close.
+  if ((durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
+    std::string why = system_failure(durable ? "fsync" : "close");
     ::unlink(temp_path.c_str());
-    return false;
+    return fail(std::move(why));
+  }
+  if (std::rename(temp_path.c_str(), final_path.c_str()) != 0) {
+    std::string why = system_failure("rename");
+    ::unlink(temp_path.c_str());
+    return fail(std::move(why));
   }
   if (durable) {
     int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
@@ -69,11 +81,13 @@ bool FolderStorage::write(const std::string& name, const std::string& bytes, boo
 
 bool FolderStorage::remove(const std::string& name) {
   std::error_code ec;
-  return fs::remove(path(name), ec);
+  if (fs::remove(path(name), ec)) return true;
+  return ec ? fail("remove: " + ec.message()) : false;
 }
 
 bool FolderStorage::rename(const std::string& from, const std::string& to) {
-  return std::rename(path(from).c_str(), path(to).c_str()) == 0;
+  if (std::rename(path(from).c_str(), path(to).c_str()) == 0) return true;
+  return fail(system_failure("rename"));
 }
 
 std::vector<std::string> FolderStorage::list() {
@@ -91,15 +105,30 @@ std::optional<std::string> MemoryStorage::read(const std::string& name) {
   return it->second;
 }
 
+bool MemoryStorage::may_change() {
+  if (working_changes == 0) return fail(failure_text);
+  if (working_changes > 0) --working_changes;
+  return true;
+}
+
 bool MemoryStorage::write(const std::string& name, const std::string& bytes, bool durable) {
+  if (!may_change()) return false;
   files[name] = bytes;
   if (durable) ++durable_writes;
   return true;
 }
 
+bool MemoryStorage::remove(const std::string& name) {
+  if (!files.count(name)) return false;
+  if (!may_change()) return false;
+  files.erase(name);
+  return true;
+}
+
 bool MemoryStorage::rename(const std::string& from, const std::string& to) {
   auto it = files.find(from);
-  if (it == files.end()) return false;
+  if (it == files.end()) return fail("rename: no such file");
+  if (!may_change()) return false;
   files[to] = it->second;
   files.erase(from);
   return true;

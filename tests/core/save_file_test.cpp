@@ -277,31 +277,40 @@ TEST(SaveFile, TheNewestGoodBackupStandsInForADamagedFile) {
   EXPECT_EQ(fake.storage.files[kSave], good);
 }
 
+// The save of a new game with `herobucks` and the tutorial flag.
+std::string save_of(double herobucks, double tutorial = 1) {
+  test::CoreGame t;
+  t.g->herobucks = herobucks;
+  t.g->tutorialcompleted = tutorial;
+  return t.g->save_text();
+}
+
 TEST(SaveFile, StartsKeepTheThreeNewestBackupsAndAnUnfinishedTutorialStartsOver) {
   test::FakePlatform fake;
   for (int n = 1; n <= 4; ++n) {
-    fake.storage.files[kSave] = "[PlayerStats]\nTutorialCompleted=1\nHeroBucks=" + std::to_string(n) + "\n";
+    fake.storage.files[kSave] = save_of(n);
     World w{fake.platform()};
     w.spawn<Game>();
   }
-  EXPECT_NE(fake.storage.files[save_backup_name(1)].find("HeroBucks=4"), std::string::npos);
-  EXPECT_NE(fake.storage.files[save_backup_name(3)].find("HeroBucks=2"), std::string::npos);
+  EXPECT_NE(fake.storage.files[save_backup_name(1)].find("HeroBucks=4\n"), std::string::npos);
+  EXPECT_NE(fake.storage.files[save_backup_name(3)].find("HeroBucks=2\n"), std::string::npos);
   EXPECT_FALSE(fake.storage.exists("CapeworksSaveFile.ini.backup4"));
+  EXPECT_FALSE(fake.storage.exists(save_backup_name(0)));
 
-  fake.storage.files[kSave] = "[PlayerStats]\nTutorialCompleted=0\nHeroBucks=77\n";
+  fake.storage.files[kSave] = save_of(77, 0);
   World w{fake.platform()};
   Game* g = w.spawn<Game>();
   EXPECT_FALSE(fake.storage.exists(kSave));
   EXPECT_EQ(g->herobucks, 5000);
   EXPECT_EQ(g->offlinereportcheck, 0);
   // The thrown-away file pushed no game under way out of the backups.
-  EXPECT_NE(fake.storage.files[save_backup_name(1)].find("HeroBucks=4"), std::string::npos);
+  EXPECT_NE(fake.storage.files[save_backup_name(1)].find("HeroBucks=4\n"), std::string::npos);
 }
 
 TEST(SaveFile, ADamagedFileIsReplacedOnlyByTheBackupOfAGameUnderWay) {
   test::FakePlatform fake;
-  fake.storage.files[save_backup_name(1)] = "[PlayerStats]\nTutorialCompleted=0\nHeroBucks=1\n";
-  fake.storage.files[save_backup_name(2)] = "[PlayerStats]\nTutorialCompleted=1\nHeroBucks=2222\n";
+  fake.storage.files[save_backup_name(1)] = save_of(1, 0);
+  fake.storage.files[save_backup_name(2)] = save_of(2222);
   fake.storage.files[kSave] = "[PlayerStats]\nHeroBucks=99\n";
   World w{fake.platform()};
   Game* g = w.spawn<Game>();
