@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/game.h"
+#include "core/save_check.h"
 #include "core/save_format.h"
 #include "platform/audio_backends.h"
 #include "platform/content.h"
@@ -111,6 +112,23 @@ void BM_SaveTextAndWrite(benchmark::State& state) {
   for (auto _ : state) b.fake.storage.write(cw::kSaveFile, b.g->save_text(), false);
 }
 BENCHMARK(BM_SaveTextAndWrite)->Unit(benchmark::kMicrosecond);
+
+// The text alone, and the checksum line's share of it.
+void BM_SaveText(benchmark::State& state) {
+  Bench b(199);
+  b.fill_everything();
+  for (auto _ : state) benchmark::DoNotOptimize(b.g->save_text());
+}
+BENCHMARK(BM_SaveText)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveChecksum(benchmark::State& state) {
+  Bench b(199);
+  b.fill_everything();
+  const std::string bytes = b.g->save_text();
+  for (auto _ : state) benchmark::DoNotOptimize(cw::save_checksum(bytes));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_SaveChecksum)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveRawWrite(benchmark::State& state) {
   Bench b(199);

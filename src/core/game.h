@@ -32,6 +32,10 @@ enum GameTimer : int {
 // Boost records: cell 0 the active flag, cell 1 the seconds left.
 using Boost = std::array<double, 2>;
 
+// The lab's outcome name (`tempheroname`) when the materials match no
+// recipe.
+inline constexpr const char* kModifyFailed = "Modify Failed";
+
 // The modification in progress: cell 0 the recruit, cells 1 to 3 the
 // materials, then the active flag, the seconds left and the outcome flag.
 struct Modification {

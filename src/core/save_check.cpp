@@ -3,9 +3,11 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "core/roster.h"
 #include "core/save_format.h"
+#include "platform/ini.h"
 #include "platform/number_text.h"
 
 namespace cw {
@@ -17,6 +19,10 @@ constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
 // Eight bytes as one number, the first byte lowest, on any machine.
 std::uint64_t word_at(const char* p, size_t n) {
   std::uint64_t v = 0;
+  if (std::endian::native == std::endian::little && n == 8) {
+    std::memcpy(&v, p, 8);
+    return v;
+  }
   for (size_t k = 0; k < n; ++k) v |= std::uint64_t(static_cast<unsigned char>(p[k])) << (8 * k);
   return v;
 }
@@ -41,13 +47,9 @@ std::string hex16(std::uint64_t v) {
   return out;
 }
 
-// The sections every save holds, in the order they are written.
-constexpr std::array<std::string_view, 6> kSections = {"PlayerStats",  "Dialogue",     "HeroInfo",
-                                                       "Recruitment", "Modification", "Time"};
-
-// The first section of kSections that `text` has no header for.
+// The first section of kSaveSections that `text` has no header for.
 std::optional<std::string_view> missing_section(std::string_view text) {
-  std::array<bool, kSections.size()> seen{};
+  std::array<bool, kSaveSections.size()> seen{};
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
@@ -59,21 +61,30 @@ std::optional<std::string_view> missing_section(std::string_view text) {
     const size_t close = line.find(']');
     if (close == std::string_view::npos) continue;
     std::string_view name = line.substr(1, close - 1);
-    for (size_t s = 0; s < kSections.size(); ++s)
-      if (kSections[s] == name) seen[s] = true;
+    for (size_t s = 0; s < kSaveSections.size(); ++s)
+      if (kSaveSections[s] == name) seen[s] = true;
   }
-  for (size_t s = 0; s < kSections.size(); ++s)
-    if (!seen[s]) return kSections[s];
+  for (size_t s = 0; s < kSaveSections.size(); ++s)
+    if (!seen[s]) return kSaveSections[s];
   return std::nullopt;
 }
 
 }  // namespace
 
 std::uint64_t save_checksum(std::string_view text) {
-  std::uint64_t h = 0xcbf29ce484222325ull ^ text.size();
+  // Four lanes of eight bytes each, so that the multiplications of one
+  // lane need not wait for the others': the save is hashed every second.
+  auto step = [](std::uint64_t h, std::uint64_t word) { return std::rotl((h ^ word) * kMultiplier, 29); };
+  std::array<std::uint64_t, 4> lane = {0xcbf29ce484222325ull ^ text.size(), 0x84222325cbf29ce4ull,
+                                       0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full};
+  const char* const p = text.data();
+  const size_t n = text.size();
   size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) h = std::rotl((h ^ word_at(text.data() + i, 8)) * kMultiplier, 29);
-  h = std::rotl((h ^ word_at(text.data() + i, text.size() - i)) * kMultiplier, 29);
+  for (; i + 32 <= n; i += 32)
+    for (size_t k = 0; k < 4; ++k) lane[k] = step(lane[k], word_at(p + i + 8 * k, 8));
+  for (; i + 8 <= n; i += 8) lane[0] = step(lane[0], word_at(p + i, 8));
+  std::uint64_t h = step(lane[0], word_at(p + i, n - i));
+  for (size_t k = 1; k < 4; ++k) h = step(h, lane[k]);
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdull;
   h ^= h >> 33;
@@ -131,7 +142,7 @@ std::optional<std::string> save_damage(std::string_view text) {
       const std::string_view* v = r.find("HeroInfo", "Hero", i, j, 2);
       if (!v) return "its roster lacks Hero[" + std::to_string(i) + "," + std::to_string(j) + "] of " +
                      std::to_string(rows) + " rows";
-      if (!HeroRecord::is_text_cell(j) && !read_number(*v))
+      if (!kHeroCells[size_t(j)].text && !read_number(*v))
         return "its roster cell Hero[" + std::to_string(i) + "," + std::to_string(j) + "] is not a number";
     }
   }

@@ -1,18 +1,19 @@
-// The save file: every saved field of the Game under its key, rewritten
-// once a second (atomically, every tenth time flushed to the disk), read at
-// start and on every resume. At start the save is backed up; a file that
-// has lost its "TutorialCompleted" key is kept aside, never deleted, and the
-// newest good backup takes its place.
+// The save file: every saved field of the Game under its key, section by
+// section. One table per section gives the keys in the order they are
+// written, what each stands for and the most a load takes; saving and
+// loading both walk these tables. The INI lines are platform/ini.h's; how
+// the file is stored, checked and backed up is save_backups.cpp's.
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "core/game.h"
 #include "core/save_check.h"
 #include "core/save_format.h"
-#include "platform/journal.h"
+#include "platform/content.h"
+#include "platform/ini.h"
 #include "platform/number_text.h"
 
 namespace cw {
@@ -30,702 +31,505 @@ double replay_cap(size_t rows) {
   return 3600;
 }
 
+// ---------------------------------------------------------------- tables
+
 namespace {
 
-// The longest run from `p` that needs no escape.
-const char* plain_run(const char* p, const char* end) {
-  while (p < end) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') break;
-    ++p;
-  }
-  return p;
+// What a text of the save holds, which sets the most characters a load
+// takes: the longest text the game itself writes there. A longer one (a
+// hand-edited or damaged file) is cut, so that it cannot grow every save.
+enum class Room { Name, TempName, Class, Place, Recruit, Material, CatalogueName, FeedLine, Count };
+
+struct Rooms {
+  std::array<size_t, size_t(Room::Count)> chars{};
+  size_t operator[](Room r) const { return chars[size_t(r)]; }
+};
+
+// The rooms of a game, from its catalogues (names the player does not
+// give are catalogue names; none is shorter than a name the player gives).
+Rooms rooms_of(const Game& g) {
+  size_t recruit = kLongestHeroName, material = kLongestHeroName, catalogue = kLongestHeroName;
+  size_t line = 0, place = 4;  // "Idle"
+  for (const RecruitKind& k : g.recruitgrid) recruit = std::max(recruit, utf8_length(k.name));
+  for (const Material& m : g.materialgrid) material = std::max(material, utf8_length(m.name));
+  for (const HeroRecipe& h : g.herocombinationgrid) catalogue = std::max(catalogue, utf8_length(h.name));
+  for (const auto& group : g.herodialoguegrid)
+    for (const std::string& l : group) line = std::max(line, utf8_length(l));
+  for (const char* z : kZoneNames) place = std::max(place, std::strlen(z));
+  Rooms r;
+  auto set = [&r](Room k, size_t chars) { r.chars[size_t(k)] = chars; };
+  set(Room::Name, kLongestHeroName);
+  set(Room::TempName, std::max(kLongestHeroName, std::strlen(kModifyFailed)));
+  set(Room::Class, 1);
+  set(Room::Place, place);
+  set(Room::Recruit, recruit);
+  set(Room::Material, material);
+  set(Room::CatalogueName, catalogue);
+  set(Room::FeedLine, 1 + kLongestHeroName + 2 + line);  // "-<name>-#<line>"
+  return r;
 }
 
-// Appends the inside of a quoted text: runs as they stand, the rest escaped.
-void append_escaped(std::string& out, std::string_view text) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end) {
-    const char* run = plain_run(p, end);
-    out.append(p, run);
-    if (run == end) break;
-    const unsigned char c = static_cast<unsigned char>(*run);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: {
-        static constexpr char kHex[] = "0123456789abcdef";
-        const char esc[4] = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
-        out.append(esc, 4);
+Room room_of(HeroText t) {
+  switch (t) {
+    case HeroText::Name: return Room::Name;
+    case HeroText::Class: return Room::Class;
+    case HeroText::Place: return Room::Place;
+    case HeroText::Job: return Room::Recruit;
+    case HeroText::CatalogueName: return Room::CatalogueName;
+  }
+  return Room::Name;
+}
+
+// Cuts `text` to at most `chars` characters, never within one.
+void cut_to(std::string& text, size_t chars) {
+  if (text.size() <= chars) return;
+  size_t n = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == chars) {
+      text.resize(i);
+      return;
+    }
+  }
+}
+
+// One cell of a table or record: a number or a text field.
+struct CellRef {
+  double* number = nullptr;
+  std::string* text = nullptr;
+  Room room = Room::Name;  // of a text
+};
+CellRef num(double& v) { return {&v, nullptr, Room::Name}; }
+CellRef txt(std::string& v, Room room) { return {nullptr, &v, room}; }
+
+// How the keys of an entry stand for its field.
+enum class Kind {
+  Number,  // `key`: a number
+  Text,    // `key`: a text
+  Texts,   // `key` the length, then `cells[i]` for each entry of a list of texts
+  Table,   // `key` the rows (`most`), per row `rowkey[i]` its length and `cells[i,j]` its cells
+  Column,  // `key` a catalogue's rows, per row `columns[c][number_c,i]` for each column c
+  Roster,  // `key` the rows, `rowkey` the cells of a row, then `cells[i,j]` (kHeroCells)
+  Record,  // `key` the cells (`most`), then `cells[i]` for each
+  Moment,  // `key`: the moment of the save
+};
+
+struct Entry {
+  Kind kind;
+  const char* key;
+  const char* cells = nullptr;
+  const char* rowkey = nullptr;
+  double fallback = 0;            // a missing number's value
+  Room room = Room::Name;         // what a text holds
+  size_t most = 0;                // most entries, rows or cells a load takes; a table's rows
+  size_t row_most = 0;            // most cells of a table's row a load takes
+  bool missing_as_first = false;  // a missing entry of a list reads as its entry 0
+  double& (*number)(Game&) = nullptr;
+  std::string& (*text)(Game&) = nullptr;
+  std::vector<std::string>& (*list)(Game&) = nullptr;
+  // The cells of row i of a table (the rows of the catalogue, for a
+  // column), and cell j of row i (of the record, i being 0; column j of
+  // catalogue row i). A table's row grows to take j.
+  size_t (*size)(const Game&, size_t i) = nullptr;
+  CellRef (*cell)(Game&, size_t i, size_t j) = nullptr;
+  // A catalogue's columns: their keys and numbers, up to two, and the
+  // value saved when it is not the one held.
+  std::array<const char*, 2> columns{};
+  std::array<long, 2> column_numbers{};
+  double (*saved)(Game&, size_t row, size_t column) = nullptr;
+};
+
+template <auto F>
+decltype(auto) field(Game& g) {
+  return (g.*F);
+}
+template <auto F, size_t C>
+double& cell_of(Game& g) {
+  return (g.*F)[C];
+}
+
+Entry number(const char* key, double& (*f)(Game&), double fallback) {
+  Entry e{Kind::Number, key};
+  e.number = f;
+  e.fallback = fallback;
+  return e;
+}
+Entry text(const char* key, std::string& (*f)(Game&), Room room) {
+  Entry e{Kind::Text, key};
+  e.text = f;
+  e.room = room;
+  return e;
+}
+Entry texts(const char* key, const char* cells, std::vector<std::string>& (*f)(Game&), size_t most, Room room,
+            bool missing_as_first = false) {
+  Entry e{Kind::Texts, key, cells};
+  e.list = f;
+  e.most = most;
+  e.room = room;
+  e.missing_as_first = missing_as_first;
+  return e;
+}
+Entry table(const char* key, const char* rowkey, const char* cells, size_t rows, size_t row_most,
+            size_t (*size)(const Game&, size_t), CellRef (*cell)(Game&, size_t, size_t)) {
+  Entry e{Kind::Table, key, cells, rowkey};
+  e.most = rows;
+  e.row_most = row_most;
+  e.size = size;
+  e.cell = cell;
+  return e;
+}
+Entry column(const char* key, std::array<const char*, 2> columns, std::array<long, 2> numbers,
+             size_t (*rows)(const Game&, size_t), CellRef (*cell)(Game&, size_t, size_t),
+             double (*saved)(Game&, size_t, size_t) = nullptr) {
+  Entry e{Kind::Column, key};
+  e.columns = columns;
+  e.column_numbers = numbers;
+  e.size = rows;
+  e.cell = cell;
+  e.saved = saved;
+  return e;
+}
+Entry record(const char* key, const char* cells, size_t length, CellRef (*cell)(Game&, size_t, size_t)) {
+  Entry e{Kind::Record, key, cells};
+  e.most = length;
+  e.cell = cell;
+  return e;
+}
+
+// The materials waiting in the lab's tubes have left the stock but belong
+// to no modification yet: they are saved as held, so that a game closed
+// with filled tubes loses none (a load empties the tubes).
+double material_saved(Game& g, size_t row, size_t c) {
+  const Material& m = g.materialgrid[row];
+  if (c == 1) return m.found;
+  double amount = m.amount;
+  for (const std::string& tube : g.materialchoosen)
+    if (tube != "na" && tube == m.name) amount += 1;
+  return amount;
+}
+
+const Entry kPlayerStats[] = {
+    number("HeroBucks", field<&Game::herobucks>, 5000),
+    number("HeroicCrystals", field<&Game::heroiccrystals>, 0),
+    number("RewardAdTimer", field<&Game::rewardadtimer>, 0),
+    number("TutorialCompleted", field<&Game::tutorialcompleted>, 0),
+    number("RecruitRoomLevel", field<&Game::recruitroomlevel>, 1),
+    number("MetagenLabLevel", field<&Game::metagenlablevel>, 1),
+    number("TrainingRoomLevel", field<&Game::trainingroomlevel>, 1),
+    number("SoundToggle", field<&Game::soundtoggle>, 1),
+    number("MusicToggle", field<&Game::musictoggle>, 1),
+    number("HeroEnergy", field<&Game::heroenergy>, 1),
+    number("HeroEarning", field<&Game::heroearning>, 1),
+    number("HeroHealth", field<&Game::herohealth>, 1),
+    number("HeroPower", field<&Game::heropower>, 1),
+    // A missing active flag is taken as 0: a boost without its flag is not
+    // running (the other choice would cost a multiplier on the first tick).
+    number("EnergyCubeCheck", cell_of<&Game::energycube, 0>, 0),
+    number("EnergyCubeTimer", cell_of<&Game::energycube, 1>, 0),
+    number("AtomicSphereCheck", cell_of<&Game::atomicsphere, 0>, 0),
+    number("AtomicSphereTimer", cell_of<&Game::atomicsphere, 1>, 0),
+    number("HealthPrismCheck", cell_of<&Game::healthprism, 0>, 0),
+    number("HealthPrismTimer", cell_of<&Game::healthprism, 1>, 0),
+    number("AssultPyramidCheck", cell_of<&Game::assaultpyramid, 0>, 0),
+    number("AssultPyramidTimer", cell_of<&Game::assaultpyramid, 1>, 0),
+    number("RedHorusCapacitor", field<&Game::redhoruscapacitor>, 0),
+    number("MerlotHyperionFluctuator", field<&Game::merlothyperionfluctuator>, 0),
+    number("CrimsonHeliosTesseract", field<&Game::crimsonheliostesseract>, 0),
+    number("GlimmeringMidasSteracube", field<&Game::glimmeringmidasteracube>, 0),
+    number("GleamingLakshmiHyperCube", field<&Game::gleaminglakshmihypercube>, 0),
+    number("sparklingCaishenOctaChoron", field<&Game::sparklingcaishenoctachoron>, 0),
+    number("StoicArtemisEffigy", field<&Game::stoicartemiseffigy>, 0),
+    number("VigorousIsisIdol", field<&Game::vigorousisisidol>, 0),
+    number("TenaciousHebeFigurine", field<&Game::tenacioushebefigurine>, 0),
+    number("UnstableAresAccelerator", field<&Game::unstablearesaccelerator>, 0),
+    number("VolatilePhobosIoniser", field<&Game::volatilephobosioniser>, 0),
+    number("ChargedNikeBox", field<&Game::chargednikebox>, 0),
+    // The class lists: hero names in rank order, then the closing "0".
+    texts("ClassSLength", "ClassSHeroes", field<&Game::classs>, save_bounds::kClassList, Room::Name, true),
+    texts("ClassALength", "ClassAHeroes", field<&Game::classa>, save_bounds::kClassList, Room::Name, true),
+    texts("ClassBLength", "ClassBHeroes", field<&Game::classb>, save_bounds::kClassList, Room::Name, true),
+    texts("ClassCLength", "ClassCHeroes", field<&Game::classc>, save_bounds::kClassList, Room::Name, true),
+    texts("ClassDLength", "ClassDHeroes", field<&Game::classd>, save_bounds::kClassList, Room::Name, true),
+    // Per row of the material catalogue the count held, then the found flag.
+    column("MaterialGridHeight", {"MaterialAmount", "MaterialFound"}, {4, 5},
+           [](const Game& g, size_t) { return g.materialgrid.size(); },
+           [](Game& g, size_t i, size_t c) { return num(c == 0 ? g.materialgrid[i].amount : g.materialgrid[i].found); },
+           material_saved),
+    column("HeroCombinationHeight", {"HeroFound", nullptr}, {4, 0},
+           [](const Game& g, size_t) { return g.herocombinationgrid.size(); },
+           [](Game& g, size_t i, size_t) { return num(g.herocombinationgrid[i].discovered); }),
+    table("ZoneThreatHeight", "ZoneThreatLength", "ZoneThreat", kZones, 4, [](const Game&, size_t) -> size_t { return 4; },
+          [](Game& g, size_t i, size_t j) {
+            ZoneThreatRow& z = g.zonethreat[i];
+            switch (j) {
+              case 0: return txt(z.name, Room::Place);
+              case 1: return txt(z.text, Room::Name);  // kept, though no rule fills it
+              case 2: return num(z.a);
+              default: return num(z.b);
+            }
+          }),
+};
+
+const Entry kDialogue[] = {
+    number("ZoneDialogueTimer", field<&Game::zonedialoguetimer>, 0),
+    table("ZoneDialogueHeight", "ZoneDialogueLength", "ZoneDialogue", kZones, save_bounds::kFeedLines,
+          [](const Game& g, size_t i) { return g.zonedialogue[i].size(); },
+          [](Game& g, size_t i, size_t j) {
+            auto& feed = g.zonedialogue[i];
+            if (feed.size() <= j) feed.resize(j + 1);
+            return txt(feed[j], Room::FeedLine);
+          }),
+};
+
+const Entry kHeroInfo[] = {
+    Entry{Kind::Roster, "HeroHeight", "Hero", "HeroLength"},
+};
+
+const Entry kRecruitment[] = {
+    texts("SelectedRecruitLength", "SelectedRecruit", field<&Game::selectedrecruit>, save_bounds::kRecruitList,
+          Room::Recruit),
+    table("RecruitmentTimerHeight", "RecruitmentTimerLength", "RecruitmentTimer", 3, 2,
+          [](const Game&, size_t) -> size_t { return 2; },
+          [](Game& g, size_t i, size_t j) { return num(g.recruitmenttimer[i][j]); }),
+    table("RecruitmentFoundHeight", "RecruitmentFoundLength", "RecruitmentFound", 3, 3,
+          [](const Game&, size_t) -> size_t { return 3; },
+          [](Game& g, size_t i, size_t j) { return txt(g.recruitfound[i][j], Room::Recruit); }),
+    table("RecruitmentCostHeight", "RecruitmentCostLength", "RecruitmentCost", 3, 3,
+          [](const Game&, size_t) -> size_t { return 3; },
+          [](Game& g, size_t i, size_t j) { return num(g.recruitcost[i][j]); }),
+};
+
+const Entry kModification[] = {
+    text("TempHeroName", field<&Game::tempheroname>, Room::TempName),
+    text("TempDefaultHeroName", field<&Game::tempdefaultheroname>, Room::CatalogueName),
+    text("TempHeroClass", field<&Game::tempheroclass>, Room::Class),
+    number("TempHeroRank", field<&Game::tempherorank>, 0),
+    number("TempHeroFans", field<&Game::tempherofans>, 0),
+    number("TempHeroHealth", field<&Game::tempherohealth>, 0),
+    number("TempHeroEnergy", field<&Game::tempheroenergy>, 0),
+    number("TempHeroPower", field<&Game::tempheropower>, 0),
+    text("TempHeroPastJob", field<&Game::tempheropastjob>, Room::Recruit),
+    number("ModifySuccess", field<&Game::modifysuccess>, 0),
+    record("HeroModificationLength", "HeroModification", 7, [](Game& g, size_t, size_t j) {
+      Modification& m = g.heromodification;
+      switch (j) {
+        case 0: return txt(m.recruit, Room::Recruit);
+        case 1:
+        case 2:
+        case 3: return txt(m.materials[j - 1], Room::Material);
+        case 4: return num(m.active);
+        case 5: return num(m.seconds);
+        default: return num(m.computed);
       }
-    }
-    p = run + 1;
-  }
-}
+    }),
+};
 
-}  // namespace
+const Entry kTime[] = {
+    Entry{Kind::Moment, "DateTime"},
+};
 
-void append_quoted(std::string& out, std::string_view text) {
-  out += '"';
-  append_escaped(out, text);
-  out += '"';
-}
-
-void IniWriter::section(std::string_view name) {
-  if (!out_.empty()) out_ += '\n';
-  out_ += '[';
-  out_ += name;
-  out_ += "]\n";
-}
-
-namespace {
-
-// A line's room: a key with its indices, '=', a number and the line break.
-constexpr size_t kKeyRoom = 160;
-constexpr size_t kLineRoom = kKeyRoom + 48 + kNumberTextRoom;
-
-
-// Composes "Key[i,j]=" at `buf` (kLineRoom long) and returns its end, so
-// that with a number after it a line costs one append. A key too long for
-// the room (never one of the game's) goes to `out` first.
-char* key_into(char* buf, std::string& out, std::string_view k, long i, long j, int n) {
-  char* p = buf;
-  if (k.size() > kKeyRoom) {
-    out += k;
-  } else {
-    std::memcpy(p, k.data(), k.size());
-    p += k.size();
-  }
-  if (n > 0) {
-    *p++ = '[';
-    p = std::to_chars(p, buf + kLineRoom, i).ptr;
-    if (n > 1) {
-      *p++ = ',';
-      p = std::to_chars(p, buf + kLineRoom, j).ptr;
-    }
-    *p++ = ']';
-  }
-  *p++ = '=';
-  return p;
-}
-
-}  // namespace
-
-void IniWriter::key(std::string_view k, long i, long j, int indices) {
-  char buf[kLineRoom];
-  out_.append(buf, key_into(buf, out_, k, i, j, indices));
-}
-
-void IniWriter::number(std::string_view k, double value) { number_line(k, 0, 0, 0, value); }
-void IniWriter::number(std::string_view k, long i, double value) { number_line(k, i, 0, 1, value); }
-void IniWriter::number(std::string_view k, long i, long j, double value) { number_line(k, i, j, 2, value); }
-void IniWriter::text(std::string_view k, std::string_view value) { text_line(k, 0, 0, 0, value); }
-void IniWriter::text(std::string_view k, long i, std::string_view value) { text_line(k, i, 0, 1, value); }
-void IniWriter::text(std::string_view k, long i, long j, std::string_view value) { text_line(k, i, j, 2, value); }
-
-void IniWriter::number_line(std::string_view k, long i, long j, int n, double value) {
-  char buf[kLineRoom];
-  char* p = write_number(key_into(buf, out_, k, i, j, n), value);
-  *p++ = '\n';
-  out_.append(buf, p);
-}
-
-void IniWriter::text_line(std::string_view k, long i, long j, int n, std::string_view value) {
-  char buf[kLineRoom];
-  char* p = key_into(buf, out_, k, i, j, n);
-  *p++ = '"';
-  out_.append(buf, p);
-  append_escaped(out_, value);
-  out_.append("\"\n", 2);
-}
-
-namespace {
-std::string_view trim_view(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
-
-void parse_text_into(std::string_view value, std::string& out) {
-  value = trim_view(value);
-  if (value.empty() || value.front() != '"') {
-    out.assign(value);
-    return;
-  }
-  // Most texts hold no escape: up to the closing quote as they stand.
-  size_t close = 1;
-  while (close < value.size() && value[close] != '"' && value[close] != '\\') ++close;
-  if (close == value.size() || value[close] == '"') {
-    out.assign(value.substr(1, close - 1));
-    return;
-  }
-  out.clear();
-  for (size_t i = 1; i < value.size(); ++i) {
-    char c = value[i];
-    if (c == '"') break;  // the closing quote; anything after it is ignored
-    if (c != '\\' || i + 1 >= value.size()) {
-      out += c;
-      continue;
-    }
-    char e = value[++i];
-    switch (e) {
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
-      case 'x': {
-        int hi = i + 1 < value.size() ? hex_digit(value[i + 1]) : -1;
-        int lo = i + 2 < value.size() ? hex_digit(value[i + 2]) : -1;
-        if (hi >= 0 && lo >= 0) {
-          out += static_cast<char>(hi * 16 + lo);
-          i += 2;
-        } else {
-          out += 'x';
-        }
-        break;
-      }
-      default: out += e; break;  // \" and \\ and anything unknown
-    }
-  }
-}
-
-std::string parse_text(std::string_view value) {
-  std::string out;
-  parse_text_into(value, out);
-  return out;
-}
-
-bool IniReader::next_entry(size_t& pos, std::string_view& section, Entry& e) const {
-  const char* const base = text_.data();
-  const char* const stop = base + text_.size();
-  const char* p = base + pos;
-  while (p < stop) {
-    // One pass over the line finds its end and its first '='.
-    const char* start = p;
-    const char* eq_at = nullptr;
-    while (p < stop && *p != '\n') {
-      if (*p == '=' && !eq_at) eq_at = p;
-      ++p;
-    }
-    const char* line_end = p;
-    if (p < stop) ++p;  // past the line break
-    std::string_view line = trim_view(std::string_view(start, static_cast<size_t>(line_end - start)));
-    if (line.empty()) continue;
-    if (!eq_at) {
-      if (line.front() == '[') {
-        size_t close = line.find(']');
-        section = trim_view(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
-      }
-      continue;  // a section header, or not a key: ignored
-    }
-    // The '=' lies inside the trimmed line: trimming only drops blanks.
-    const size_t eq = static_cast<size_t>(eq_at - line.data());
-    pos = static_cast<size_t>(p - base);
-    e = {section, trim_view(line.substr(0, eq)), line.substr(eq + 1), pos};
-    return true;
-  }
-  pos = text_.size();
-  return false;
-}
-
-namespace {
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-}  // namespace
-
-const std::string_view* IniReader::find(std::string_view section, std::string_view key) {
-  // The usual case: the next line is "Key=value" exactly as written, in
-  // the section asked for. Then only the value needs scanning.
-  const size_t n = key.size();
-  if (n > 0 && section_ == section && pos_ + n < text_.size() && text_[pos_ + n] == '=' &&
-      std::memcmp(text_.data() + pos_, key.data(), n) == 0 && !blank(key.front()) && !blank(key.back()) &&
-      std::memchr(key.data(), '=', n) == nullptr) {
-    const char* const base = text_.data();
-    size_t end = pos_ + n + 1;
-    const size_t start = end;
-    while (end < text_.size() && base[end] != '\n') ++end;
-    size_t last = end;
-    while (last > start && blank(base[last - 1])) --last;
-    current_.value = std::string_view(base + start, last - start);
-    pos_ = end < text_.size() ? end + 1 : text_.size();
-    return &current_.value;
-  }
-  {
-    size_t pos = pos_;
-    std::string_view sec = section_;
-    if (next_entry(pos, sec, current_) && current_.key == key && current_.section == section) {
-      pos_ = pos;
-      section_ = sec;
-      return &current_.value;
-    }
-  }
-  if (!indexed_) {
-    indexed_ = true;
-    size_t pos = 0;
-    std::string_view sec;
-    Entry e;
-    while (next_entry(pos, sec, e)) entries_.push_back(e);
-    index_.reserve(entries_.size());
-    std::string k;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-      k.assign(entries_[i].section);
-      k += '\n';
-      k += entries_[i].key;
-      index_.emplace(k, i);  // the first of a repeated key stays
-    }
-  }
-  std::string k(section);
-  k += '\n';
-  k += key;
-  auto it = index_.find(k);
-  if (it == index_.end()) return nullptr;
-  const Entry& e = entries_[it->second];
-  pos_ = e.end;
-  section_ = e.section;
-  current_ = e;
-  return &current_.value;
-}
-
-const std::string_view* IniReader::find(std::string_view section, std::string_view key, long i, long j, int n) {
-  if (n == 0) return find(section, key);
-  char* p = key_;
-  char* const end = key_ + sizeof key_;
-  std::string long_key;
-  if (key.size() + 48 > sizeof key_) {
-    long_key.assign(key);
-  } else {
-    std::memcpy(p, key.data(), key.size());
-    p += key.size();
-  }
-  *p++ = '[';
-  p = std::to_chars(p, end, i).ptr;
-  if (n > 1) {
-    *p++ = ',';
-    p = std::to_chars(p, end, j).ptr;
-  }
-  *p++ = ']';
-  if (!long_key.empty()) {
-    long_key.append(key_, p);
-    return find(section, std::string_view(long_key));
-  }
-  return find(section, std::string_view(key_, static_cast<size_t>(p - key_)));
-}
-
-std::optional<double> IniReader::number(std::string_view s, std::string_view k) {
-  auto* v = find(s, k, 0, 0, 0);
-  return v ? read_number(*v) : std::nullopt;
-}
-std::optional<double> IniReader::number(std::string_view s, std::string_view k, long i) {
-  auto* v = find(s, k, i, 0, 1);
-  return v ? read_number(*v) : std::nullopt;
-}
-std::optional<double> IniReader::number(std::string_view s, std::string_view k, long i, long j) {
-  auto* v = find(s, k, i, j, 2);
-  return v ? read_number(*v) : std::nullopt;
-}
-std::optional<std::string> IniReader::text(std::string_view s, std::string_view k) {
-  auto* v = find(s, k, 0, 0, 0);
-  if (!v) return std::nullopt;
-  return parse_text(*v);
-}
-std::optional<std::string> IniReader::text(std::string_view s, std::string_view k, long i) {
-  auto* v = find(s, k, i, 0, 1);
-  if (!v) return std::nullopt;
-  return parse_text(*v);
-}
-std::optional<std::string> IniReader::text(std::string_view s, std::string_view k, long i, long j) {
-  auto* v = find(s, k, i, j, 2);
-  if (!v) return std::nullopt;
-  return parse_text(*v);
-}
-void IniReader::text_into(std::string& out, std::string_view fallback, std::string_view s, std::string_view k, long i,
-                          long j, int n) {
-  if (auto* v = find(s, k, i, j, n))
-    parse_text_into(*v, out);
-  else
-    out.assign(fallback);
-}
-
-namespace {
-size_t bounded_length(std::optional<double> v, size_t bound) {
-  if (!v || !(*v > 0)) return 0;
-  double whole = std::floor(*v);
-  return whole >= static_cast<double>(bound) ? bound : static_cast<size_t>(whole);
-}
-}  // namespace
-
-size_t IniReader::length(std::string_view s, std::string_view k, size_t bound) {
-  return bounded_length(number(s, k), bound);
-}
-size_t IniReader::length(std::string_view s, std::string_view k, long i, size_t bound) {
-  return bounded_length(number(s, k, i), bound);
-}
+struct Section {
+  std::string_view name;
+  std::span<const Entry> entries;
+};
+const Section kSections[] = {
+    {kSaveSections[0], kPlayerStats}, {kSaveSections[1], kDialogue},     {kSaveSections[2], kHeroInfo},
+    {kSaveSections[3], kRecruitment}, {kSaveSections[4], kModification}, {kSaveSections[5], kTime},
+};
+static_assert(std::size(kSections) == kSaveSections.size());
 
 // ---------------------------------------------------------------- saving
 
-namespace {
+void write_cell(IniWriter& w, const char* key, long i, long j, int indices, const CellRef& c) {
+  if (c.text) {
+    if (indices == 1) w.text(key, i, *c.text);
+    else w.text(key, i, j, *c.text);
+  } else {
+    if (indices == 1) w.number(key, i, *c.number);
+    else w.number(key, i, j, *c.number);
+  }
+}
 
-constexpr const char* kStats = "PlayerStats";
-constexpr const char* kDialogue = "Dialogue";
-constexpr const char* kHeroInfo = "HeroInfo";
-constexpr const char* kRecruitment = "Recruitment";
-constexpr const char* kModification = "Modification";
-constexpr const char* kTime = "Time";
+void write_entry(IniWriter& w, Game& g, const Entry& e, double now) {
+  switch (e.kind) {
+    case Kind::Number: w.number(e.key, e.number(g)); break;
+    case Kind::Text: w.text(e.key, e.text(g)); break;
+    case Kind::Texts: {
+      const auto& list = e.list(g);
+      w.number(e.key, static_cast<double>(list.size()));
+      for (size_t i = 0; i < list.size(); ++i) w.text(e.cells, static_cast<long>(i), list[i]);
+      break;
+    }
+    case Kind::Table:
+      w.number(e.key, static_cast<double>(e.most));
+      for (size_t i = 0; i < e.most; ++i) {
+        const size_t n = e.size(g, i);
+        w.number(e.rowkey, static_cast<long>(i), static_cast<double>(n));
+        for (size_t j = 0; j < n; ++j) write_cell(w, e.cells, long(i), long(j), 2, e.cell(g, i, j));
+      }
+      break;
+    case Kind::Column: {
+      const size_t rows = e.size(g, 0);
+      w.number(e.key, static_cast<double>(rows));
+      for (size_t i = 0; i < rows; ++i)
+        for (size_t c = 0; c < e.columns.size() && e.columns[c]; ++c)
+          w.number(e.columns[c], e.column_numbers[c], static_cast<long>(i),
+                   e.saved ? e.saved(g, i, c) : *e.cell(g, i, c).number);
+      break;
+    }
+    case Kind::Roster:
+      w.number(e.key, static_cast<double>(g.hero.size()));
+      w.number(e.rowkey, HeroRecord::kCells);
+      for (size_t i = 0; i < g.hero.size(); ++i) {
+        const HeroRecord& h = g.hero[i];
+        for (size_t j = 0; j < kHeroCells.size(); ++j) {
+          const HeroCell& c = kHeroCells[j];
+          if (c.text)
+            w.text(e.cells, long(i), long(j), h.*c.text);
+          else
+            w.number(e.cells, long(i), long(j), h.*c.number);
+        }
+      }
+      break;
+    case Kind::Record:
+      w.number(e.key, static_cast<double>(e.most));
+      for (size_t j = 0; j < e.most; ++j) write_cell(w, e.cells, long(j), 0, 1, e.cell(g, 0, j));
+      break;
+    case Kind::Moment: w.number(e.key, now); break;
+  }
+}
 
-// The scalar fields of [PlayerStats] before the class lists, in file order.
-struct StatKey {
-  const char* key;
-  double Game::*field;
-  double fallback;
+// ---------------------------------------------------------------- loading
+
+struct Reading {
+  IniReader& r;
+  Rooms rooms;
+  std::string_view section;
+  std::optional<double> moment;  // of the save, when the file has it
 };
 
-const StatKey kStatKeys[] = {
-    {"HeroBucks", &Game::herobucks, 5000},
-    {"HeroicCrystals", &Game::heroiccrystals, 0},
-    {"RewardAdTimer", &Game::rewardadtimer, 0},
-    {"TutorialCompleted", &Game::tutorialcompleted, 0},
-    {"RecruitRoomLevel", &Game::recruitroomlevel, 1},
-    {"MetagenLabLevel", &Game::metagenlablevel, 1},
-    {"TrainingRoomLevel", &Game::trainingroomlevel, 1},
-    {"SoundToggle", &Game::soundtoggle, 1},
-    {"MusicToggle", &Game::musictoggle, 1},
-    {"HeroEnergy", &Game::heroenergy, 1},
-    {"HeroEarning", &Game::heroearning, 1},
-    {"HeroHealth", &Game::herohealth, 1},
-    {"HeroPower", &Game::heropower, 1},
-};
+void read_text(Reading& in, std::string& out, Room room, const char* key, long i, long j, int indices) {
+  in.r.text_into(out, "", in.section, key, i, j, indices);
+  cut_to(out, in.rooms[room]);
+}
 
-struct BoostKey {
-  const char* check;
-  const char* timer;
-  Boost Game::*field;
-};
-const BoostKey kBoostKeys[] = {
-    {"EnergyCubeCheck", "EnergyCubeTimer", &Game::energycube},
-    {"AtomicSphereCheck", "AtomicSphereTimer", &Game::atomicsphere},
-    {"HealthPrismCheck", "HealthPrismTimer", &Game::healthprism},
-    {"AssultPyramidCheck", "AssultPyramidTimer", &Game::assaultpyramid},
-};
-
-const StatKey kItemKeys[] = {
-    {"RedHorusCapacitor", &Game::redhoruscapacitor, 0},
-    {"MerlotHyperionFluctuator", &Game::merlothyperionfluctuator, 0},
-    {"CrimsonHeliosTesseract", &Game::crimsonheliostesseract, 0},
-    {"GlimmeringMidasSteracube", &Game::glimmeringmidasteracube, 0},
-    {"GleamingLakshmiHyperCube", &Game::gleaminglakshmihypercube, 0},
-    {"sparklingCaishenOctaChoron", &Game::sparklingcaishenoctachoron, 0},
-    {"StoicArtemisEffigy", &Game::stoicartemiseffigy, 0},
-    {"VigorousIsisIdol", &Game::vigorousisisidol, 0},
-    {"TenaciousHebeFigurine", &Game::tenacioushebefigurine, 0},
-    {"UnstableAresAccelerator", &Game::unstablearesaccelerator, 0},
-    {"VolatilePhobosIoniser", &Game::volatilephobosioniser, 0},
-    {"ChargedNikeBox", &Game::chargednikebox, 0},
-};
-
-struct ClassKey {
-  const char* length;
-  const char* entry;
-  std::vector<std::string> Game::*field;
-};
-const ClassKey kClassKeys[] = {
-    {"ClassSLength", "ClassSHeroes", &Game::classs}, {"ClassALength", "ClassAHeroes", &Game::classa},
-    {"ClassBLength", "ClassBHeroes", &Game::classb}, {"ClassCLength", "ClassCHeroes", &Game::classc},
-    {"ClassDLength", "ClassDHeroes", &Game::classd},
-};
+void read_cell(Reading& in, const CellRef& c, const char* key, long i, long j, int indices) {
+  if (c.text) {
+    read_text(in, *c.text, c.room, key, i, j, indices);
+  } else {
+    const std::string_view* v = in.r.find(in.section, key, i, j, indices);
+    *c.number = v ? read_number(*v).value_or(0) : 0;
+  }
+}
 
 template <class T>
 void grow(std::vector<T>& v, size_t n) {
   if (v.size() < n) v.resize(n);
 }
 
-// The roster's cells by number, as HeroRecord::cell and set_cell give them:
-// a text field or a number field.
-struct HeroCell {
-  std::string HeroRecord::*text;
-  double HeroRecord::*number;
-};
-const HeroCell kHeroCells[HeroRecord::kCells] = {
-    {&HeroRecord::name, nullptr},          {&HeroRecord::heroclass, nullptr},
-    {nullptr, &HeroRecord::rank},          {nullptr, &HeroRecord::fans},
-    {nullptr, &HeroRecord::maxhealth},     {nullptr, &HeroRecord::health},
-    {nullptr, &HeroRecord::maxenergy},     {nullptr, &HeroRecord::energy},
-    {nullptr, &HeroRecord::power},         {&HeroRecord::status, nullptr},
-    {&HeroRecord::previousjob, nullptr},   {nullptr, &HeroRecord::basehealth},
-    {nullptr, &HeroRecord::baseenergy},    {nullptr, &HeroRecord::basepower},
-    {nullptr, &HeroRecord::deedcountdown}, {&HeroRecord::cataloguename, nullptr},
-    {&HeroRecord::assignment, nullptr},
-};
-
 bool is_place(const std::string& s) { return s == "Idle" || zone_index(s) >= 0; }
+
+void read_entry(Reading& in, Game& g, const Entry& e) {
+  IniReader& r = in.r;
+  switch (e.kind) {
+    case Kind::Number: e.number(g) = r.number(in.section, e.key).value_or(e.fallback); break;
+    case Kind::Text: read_text(in, e.text(g), e.room, e.key, 0, 0, 0); break;
+    case Kind::Texts: {
+      auto& list = e.list(g);
+      const size_t n = r.length(in.section, e.key, e.most);
+      grow(list, n);
+      for (size_t i = 0; i < n; ++i) {
+        if (!e.missing_as_first) {
+          read_text(in, list[i], e.room, e.cells, long(i), 0, 1);
+        } else if (auto* v = r.find(in.section, e.cells, long(i), 0, 1)) {
+          parse_text_into(*v, list[i]);
+          cut_to(list[i], in.rooms[e.room]);
+        } else if (i != 0) {
+          list[i] = list[0];
+        }
+      }
+      break;
+    }
+    case Kind::Table: {
+      const size_t rows = r.length(in.section, e.key, e.most);
+      for (size_t i = 0; i < rows; ++i) {
+        const size_t n = r.length(in.section, e.rowkey, long(i), e.row_most);
+        for (size_t j = 0; j < n; ++j) read_cell(in, e.cell(g, i, j), e.cells, long(i), long(j), 2);
+      }
+      break;
+    }
+    case Kind::Column: {
+      const size_t held = e.size(g, 0);
+      const size_t rows = std::min(r.length(in.section, e.key, held), held);
+      for (size_t i = 0; i < rows; ++i)
+        for (size_t c = 0; c < e.columns.size() && e.columns[c]; ++c)
+          read_cell(in, e.cell(g, i, c), e.columns[c], e.column_numbers[c], long(i), 2);
+      break;
+    }
+    case Kind::Roster: {
+      const size_t rows = r.length(in.section, e.key, save_bounds::kHeroRows);
+      const size_t cells = r.length(in.section, e.rowkey, HeroRecord::kCells);
+      grow(g.hero, rows);
+      for (size_t i = 0; i < rows; ++i) {
+        HeroRecord& h = g.hero[i];
+        for (size_t j = 0; j < cells; ++j) {
+          const HeroCell& c = kHeroCells[j];
+          if (c.text) {
+            read_text(in, h.*c.text, room_of(c.holds), e.cells, long(i), long(j), 2);
+          } else {
+            const std::string_view* v = r.find(in.section, e.cells, long(i), long(j), 2);
+            h.*c.number = v ? read_number(*v).value_or(0) : 0;
+          }
+        }
+      }
+      // A hero is only ever at home or in one of the six zones.
+      for (HeroRecord& h : g.hero) {
+        if (h.empty()) continue;
+        if (!is_place(h.status)) h.status = "Idle";
+        if (!is_place(h.assignment)) h.assignment = "Idle";
+      }
+      // The last row must stay the empty closing row a new hero is written to.
+      if (g.hero.empty() || !g.hero.back().empty()) g.hero.emplace_back();
+      break;
+    }
+    case Kind::Record: {
+      const size_t n = r.length(in.section, e.key, e.most);
+      for (size_t j = 0; j < n; ++j) read_cell(in, e.cell(g, 0, j), e.cells, long(j), 0, 1);
+      break;
+    }
+    case Kind::Moment: in.moment = r.number(in.section, e.key); break;
+  }
+}
 
 }  // namespace
 
 std::string Game::save_text() {
   IniWriter w(64 * 1024 + hero.size() * 17 * 24);
-  w.section(kStats);
-  for (const StatKey& k : kStatKeys) w.number(k.key, this->*k.field);
-  for (const BoostKey& k : kBoostKeys) {
-    w.number(k.check, (this->*k.field)[0]);
-    w.number(k.timer, (this->*k.field)[1]);
+  const double now = world().platform().clock->now();
+  for (const Section& s : kSections) {
+    w.section(s.name);
+    for (const Entry& e : s.entries) write_entry(w, *this, e, now);
   }
-  for (const StatKey& k : kItemKeys) w.number(k.key, this->*k.field);
-  for (const ClassKey& k : kClassKeys) {
-    const auto& list = this->*k.field;
-    w.number(k.length, static_cast<double>(list.size()));
-    for (size_t i = 0; i < list.size(); ++i) w.text(k.entry, static_cast<long>(i), list[i]);
-  }
-  w.number("MaterialGridHeight", static_cast<double>(materialgrid.size()));
-  // Materials waiting in the lab's tubes have left the stock but belong to
-  // no modification yet: they are saved as held, so that a game closed with
-  // filled tubes loses none (a load empties the tubes).
-  std::array<int, 3> in_tube{-1, -1, -1};
-  for (size_t t = 0; t < materialchoosen.size(); ++t)
-    if (materialchoosen[t] != "na") in_tube[t] = material_row(materialgrid, materialchoosen[t]);
-  for (size_t i = 0; i < materialgrid.size(); ++i) {
-    double amount = materialgrid[i].amount;
-    for (int row : in_tube)
-      if (row == static_cast<int>(i)) amount += 1;
-    w.number("MaterialAmount", 4, static_cast<long>(i), amount);
-    w.number("MaterialFound", 5, static_cast<long>(i), materialgrid[i].found);
-  }
-  w.number("HeroCombinationHeight", static_cast<double>(herocombinationgrid.size()));
-  for (size_t i = 0; i < herocombinationgrid.size(); ++i)
-    w.number("HeroFound", 4, static_cast<long>(i), herocombinationgrid[i].discovered);
-  w.number("ZoneThreatHeight", kZones);
-  for (long i = 0; i < kZones; ++i) {
-    const ZoneThreatRow& z = zonethreat[static_cast<size_t>(i)];
-    w.number("ZoneThreatLength", i, 4);
-    w.text("ZoneThreat", i, 0, z.name);
-    w.text("ZoneThreat", i, 1, z.text);
-    w.number("ZoneThreat", i, 2, z.a);
-    w.number("ZoneThreat", i, 3, z.b);
-  }
-
-  w.section(kDialogue);
-  w.number("ZoneDialogueTimer", zonedialoguetimer);
-  w.number("ZoneDialogueHeight", kZones);
-  for (long i = 0; i < kZones; ++i) {
-    const auto& feed = zonedialogue[static_cast<size_t>(i)];
-    w.number("ZoneDialogueLength", i, static_cast<double>(feed.size()));
-    for (size_t j = 0; j < feed.size(); ++j) w.text("ZoneDialogue", i, static_cast<long>(j), feed[j]);
-  }
-
-  w.section(kHeroInfo);
-  w.number("HeroHeight", static_cast<double>(hero.size()));
-  w.number("HeroLength", HeroRecord::kCells);
-  for (size_t i = 0; i < hero.size(); ++i) {
-    const HeroRecord& h = hero[i];
-    const long r = static_cast<long>(i);
-    w.text("Hero", r, 0, h.name);
-    w.text("Hero", r, 1, h.heroclass);
-    w.number("Hero", r, 2, h.rank);
-    w.number("Hero", r, 3, h.fans);
-    w.number("Hero", r, 4, h.maxhealth);
-    w.number("Hero", r, 5, h.health);
-    w.number("Hero", r, 6, h.maxenergy);
-    w.number("Hero", r, 7, h.energy);
-    w.number("Hero", r, 8, h.power);
-    w.text("Hero", r, 9, h.status);
-    w.text("Hero", r, 10, h.previousjob);
-    w.number("Hero", r, 11, h.basehealth);
-    w.number("Hero", r, 12, h.baseenergy);
-    w.number("Hero", r, 13, h.basepower);
-    w.number("Hero", r, 14, h.deedcountdown);
-    w.text("Hero", r, 15, h.cataloguename);
-    w.text("Hero", r, 16, h.assignment);
-  }
-
-  w.section(kRecruitment);
-  w.number("SelectedRecruitLength", static_cast<double>(selectedrecruit.size()));
-  for (size_t i = 0; i < selectedrecruit.size(); ++i) w.text("SelectedRecruit", static_cast<long>(i), selectedrecruit[i]);
-  w.number("RecruitmentTimerHeight", 3);
-  for (long i = 0; i < 3; ++i) {
-    w.number("RecruitmentTimerLength", i, 2);
-    for (long j = 0; j < 2; ++j) w.number("RecruitmentTimer", i, j, recruitmenttimer[size_t(i)][size_t(j)]);
-  }
-  w.number("RecruitmentFoundHeight", 3);
-  for (long i = 0; i < 3; ++i) {
-    w.number("RecruitmentFoundLength", i, 3);
-    for (long j = 0; j < 3; ++j) w.text("RecruitmentFound", i, j, recruitfound[size_t(i)][size_t(j)]);
-  }
-  w.number("RecruitmentCostHeight", 3);
-  for (long i = 0; i < 3; ++i) {
-    w.number("RecruitmentCostLength", i, 3);
-    for (long j = 0; j < 3; ++j) w.number("RecruitmentCost", i, j, recruitcost[size_t(i)][size_t(j)]);
-  }
-
-  w.section(kModification);
-  w.text("TempHeroName", tempheroname);
-  w.text("TempDefaultHeroName", tempdefaultheroname);
-  w.text("TempHeroClass", tempheroclass);
-  w.number("TempHeroRank", tempherorank);
-  w.number("TempHeroFans", tempherofans);
-  w.number("TempHeroHealth", tempherohealth);
-  w.number("TempHeroEnergy", tempheroenergy);
-  w.number("TempHeroPower", tempheropower);
-  w.text("TempHeroPastJob", tempheropastjob);
-  w.number("ModifySuccess", modifysuccess);
-  w.number("HeroModificationLength", 7);
-  w.text("HeroModification", 0, heromodification.recruit);
-  for (long i = 0; i < 3; ++i) w.text("HeroModification", i + 1, heromodification.materials[size_t(i)]);
-  w.number("HeroModification", 4, heromodification.active);
-  w.number("HeroModification", 5, heromodification.seconds);
-  w.number("HeroModification", 6, heromodification.computed);
-
-  w.section(kTime);
-  w.number("DateTime", world().platform().clock->now());
   std::string text = w.take();
   append_checksum_line(text);
   return text;
 }
 
-// ---------------------------------------------------------------- loading
-
 void Game::load_text(const std::string& text) {
   IniReader r(text);
-  for (const StatKey& k : kStatKeys) this->*k.field = r.number(kStats, k.key).value_or(k.fallback);
+  Reading in{r, rooms_of(*this), {}, std::nullopt};
+  for (const Section& s : kSections) {
+    in.section = s.name;
+    for (const Entry& e : s.entries) read_entry(in, *this, e);
+  }
   // A room is at level 1, 2 or 3 whatever the file says: the rooms draw
   // and price by their level as a whole number.
   for (double Game::*level : {&Game::recruitroomlevel, &Game::metagenlablevel, &Game::trainingroomlevel})
     this->*level = std::clamp(this->*level, 1.0, 3.0);
-  for (const BoostKey& k : kBoostKeys) {
-    // A missing active flag is taken as 0: a boost without its flag is not
-    // running (the other choice would cost a multiplier on the first tick).
-    (this->*k.field)[0] = r.number(kStats, k.check).value_or(0);
-    (this->*k.field)[1] = r.number(kStats, k.timer).value_or(0);
-  }
-  for (const StatKey& k : kItemKeys) this->*k.field = r.number(kStats, k.key).value_or(k.fallback);
-  for (const ClassKey& k : kClassKeys) {
-    auto& list = this->*k.field;
-    const size_t n = r.length(kStats, k.length, save_bounds::kClassList);
-    grow(list, n);
-    for (size_t i = 0; i < n; ++i) {
-      if (auto* v = r.find(kStats, k.entry, static_cast<long>(i), 0, 1))
-        parse_text_into(*v, list[i]);
-      else if (i != 0)
-        list[i] = list[0];
-    }
-  }
-  {
-    const size_t n = std::min(r.length(kStats, "MaterialGridHeight", materialgrid.size()), materialgrid.size());
-    for (size_t i = 0; i < n; ++i) {
-      materialgrid[i].amount = r.number(kStats, "MaterialAmount", 4, static_cast<long>(i)).value_or(0);
-      materialgrid[i].found = r.number(kStats, "MaterialFound", 5, static_cast<long>(i)).value_or(0);
-    }
-  }
-  {
-    const size_t n = r.length(kStats, "HeroCombinationHeight", herocombinationgrid.size());
-    for (size_t i = 0; i < n; ++i)
-      herocombinationgrid[i].discovered = r.number(kStats, "HeroFound", 4, static_cast<long>(i)).value_or(0);
-  }
-  {
-    const size_t rows = r.length(kStats, "ZoneThreatHeight", kZones);
-    for (size_t i = 0; i < rows; ++i) {
-      const long ri = static_cast<long>(i);
-      const size_t cells = r.length(kStats, "ZoneThreatLength", ri, 4);
-      ZoneThreatRow& z = zonethreat[i];
-      if (cells > 0) r.text_into(z.name, "", kStats, "ZoneThreat", ri, 0, 2);
-      if (cells > 1) r.text_into(z.text, "", kStats, "ZoneThreat", ri, 1, 2);
-      if (cells > 2) z.a = r.number(kStats, "ZoneThreat", ri, 2).value_or(0);
-      if (cells > 3) z.b = r.number(kStats, "ZoneThreat", ri, 3).value_or(0);
-    }
-  }
-
-  zonedialoguetimer = r.number(kDialogue, "ZoneDialogueTimer").value_or(0);
-  {
-    const size_t rows = r.length(kDialogue, "ZoneDialogueHeight", kZones);
-    for (size_t i = 0; i < rows; ++i) {
-      const long ri = static_cast<long>(i);
-      const size_t n = r.length(kDialogue, "ZoneDialogueLength", ri, save_bounds::kFeedLines);
-      auto& feed = zonedialogue[i];
-      grow(feed, n);
-      for (size_t j = 0; j < n; ++j) r.text_into(feed[j], "", kDialogue, "ZoneDialogue", ri, static_cast<long>(j), 2);
-    }
-  }
-
-  {
-    const size_t rows = r.length(kHeroInfo, "HeroHeight", save_bounds::kHeroRows);
-    const size_t cells = r.length(kHeroInfo, "HeroLength", HeroRecord::kCells);
-    grow(hero, rows);
-    for (size_t i = 0; i < rows; ++i) {
-      HeroRecord& h = hero[i];
-      const long ri = static_cast<long>(i);
-      for (int j = 0; j < static_cast<int>(cells); ++j) {
-        const HeroCell& c = kHeroCells[j];
-        if (c.text)
-          r.text_into(h.*c.text, "", kHeroInfo, "Hero", ri, j, 2);
-        else
-          h.*c.number = r.number(kHeroInfo, "Hero", ri, j).value_or(0);
-      }
-    }
-    // A hero is only ever at home or in one of the six zones.
-    for (HeroRecord& h : hero) {
-      if (h.empty()) continue;
-      if (!is_place(h.status)) h.status = "Idle";
-      if (!is_place(h.assignment)) h.assignment = "Idle";
-    }
-    // The last row must stay the empty closing row a new hero is written to.
-    if (hero.empty() || !hero.back().empty()) hero.emplace_back();
-  }
-
-  {
-    const size_t n = r.length(kRecruitment, "SelectedRecruitLength", save_bounds::kRecruitList);
-    grow(selectedrecruit, n);
-    for (size_t i = 0; i < n; ++i) r.text_into(selectedrecruit[i], "", kRecruitment, "SelectedRecruit", long(i), 0, 1);
-    const size_t timers = r.length(kRecruitment, "RecruitmentTimerHeight", 3);
-    for (size_t i = 0; i < timers; ++i) {
-      const size_t cells = r.length(kRecruitment, "RecruitmentTimerLength", long(i), 2);
-      for (size_t j = 0; j < cells; ++j)
-        recruitmenttimer[i][j] = r.number(kRecruitment, "RecruitmentTimer", long(i), long(j)).value_or(0);
-    }
-    const size_t found = r.length(kRecruitment, "RecruitmentFoundHeight", 3);
-    for (size_t i = 0; i < found; ++i) {
-      const size_t cells = r.length(kRecruitment, "RecruitmentFoundLength", long(i), 3);
-      for (size_t j = 0; j < cells; ++j)
-        r.text_into(recruitfound[i][j], "", kRecruitment, "RecruitmentFound", long(i), long(j), 2);
-    }
-    const size_t costs = r.length(kRecruitment, "RecruitmentCostHeight", 3);
-    for (size_t i = 0; i < costs; ++i) {
-      const size_t cells = r.length(kRecruitment, "RecruitmentCostLength", long(i), 3);
-      for (size_t j = 0; j < cells; ++j)
-        recruitcost[i][j] = r.number(kRecruitment, "RecruitmentCost", long(i), long(j)).value_or(0);
-    }
-  }
-
-  tempheroname = r.text(kModification, "TempHeroName").value_or("");
-  tempdefaultheroname = r.text(kModification, "TempDefaultHeroName").value_or("");
-  tempheroclass = r.text(kModification, "TempHeroClass").value_or("");
-  tempherorank = r.number(kModification, "TempHeroRank").value_or(0);
-  tempherofans = r.number(kModification, "TempHeroFans").value_or(0);
-  tempherohealth = r.number(kModification, "TempHeroHealth").value_or(0);
-  tempheroenergy = r.number(kModification, "TempHeroEnergy").value_or(0);
-  tempheropower = r.number(kModification, "TempHeroPower").value_or(0);
-  tempheropastjob = r.text(kModification, "TempHeroPastJob").value_or("");
-  modifysuccess = r.number(kModification, "ModifySuccess").value_or(0);
-  {
-    const size_t n = r.length(kModification, "HeroModificationLength", 7);
-    Modification& m = heromodification;
-    if (n > 0) m.recruit = r.text(kModification, "HeroModification", 0).value_or("");
-    for (size_t i = 1; i < 4 && i < n; ++i) m.materials[i - 1] = r.text(kModification, "HeroModification", long(i)).value_or("");
-    if (n > 4) m.active = r.number(kModification, "HeroModification", 4).value_or(0);
-    if (n > 5) m.seconds = r.number(kModification, "HeroModification", 5).value_or(0);
-    if (n > 6) m.computed = r.number(kModification, "HeroModification", 6).value_or(0);
-  }
 
   // Time away: none when the moment is missing or lies in the future (a
   // clock set back), and never more than a million years.
   const double now = world().platform().clock->now();
-  const double saved = r.number(kTime, "DateTime").value_or(now);
-  double away = seconds_between(saved, now);
+  double away = seconds_between(in.moment.value_or(now), now);
   if (!(away > 0)) away = 0;
   temptotalseconds = std::min(away, 3.2e13);
   const double cap = replay_cap(hero.size());

@@ -12,7 +12,7 @@ namespace cw {
 namespace {
 
 // Names and codes are at most this many characters.
-constexpr size_t kLongestName = 12;
+constexpr size_t kLongestName = kLongestHeroName;
 
 // The countdown of a modification, in seconds.
 constexpr double kModifySeconds = 3;

@@ -11,9 +11,6 @@
 
 namespace cw {
 
-// The outcome's name when the materials match no recipe.
-inline constexpr const char* kModifyFailed = "Modify Failed";
-
 // The lab's state, read from the modification in progress.
 enum class LabState { Free, CountingDown, OutcomeReady };
 LabState lab_state(const Game& g);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/ini.h"
+
 namespace cw {
 
 Journal::Journal(const std::string& path) { file_ = std::fopen(path.c_str(), "a"); }
@@ -22,26 +24,9 @@ void Journal::log(const std::string& service, const std::string& operation, cons
 }
 
 std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\x%02x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
+  std::string out;
+  append_quoted(out, text);
+  return out;
 }
-
 
 }  // namespace cw

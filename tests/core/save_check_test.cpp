@@ -45,6 +45,17 @@ TEST(SaveCheck, WhatTheGameWritesIsWholeWithOrWithoutItsChecksum) {
   EXPECT_NE(save_damage(replaced(text, "\n[Dialogue]", "\r\n[Dialogue]")), std::nullopt);
 }
 
+TEST(SaveCheck, TheChecksumStaysTheSameFromVersionToVersion) {
+  // Saves already on the players' phones carry these: a change to the hash
+  // would make every one of them look damaged.
+  EXPECT_EQ(save_checksum(""), 0x8e23b802d14b1168u);
+  EXPECT_EQ(save_checksum("[Time]\nDateTime=20809.375\n"), 0xb2b13712e40f263fu);
+  EXPECT_EQ(save_checksum(std::string(1000, 'x')), 0xb3ed179093fc7717u);
+  std::string text = "[Time]\nDateTime=20809.375\n";
+  append_checksum_line(text);
+  EXPECT_EQ(text, "[Time]\nDateTime=20809.375\nChecksum=b2b13712e40f263f\n");
+}
+
 TEST(SaveCheck, AFileCutAnywhereIsDamaged) {
   const std::string text = saved_game();
   const std::string old = without_checksum(text);

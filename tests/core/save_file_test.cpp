@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "support/core_fixture.h"
 #include "core/save_format.h"
+#include "platform/ini.h"
+#include "platform/content.h"
 #include "platform/journal.h"
 
 namespace cw {
@@ -12,8 +15,15 @@ namespace {
 
 const char* kSave = "CapeworksSaveFile.ini";
 
+// A name of the longest a player can give, of every character a text
+// must escape or keep: quotes, backslashes, the INI's own signs, line
+// breaks, tabs, a control character and one of four bytes.
+const char* kOddName = "B\"\\#;=[]\n\t\x01\xF0\x9F\xA6\xB8";
+// The odd name of the committed file, longer than a player can give.
+const char* kLongOddName = "B\"e\\e#;=[x]\nrow 2\t\x01 \xF0\x9F\xA6\xB8";
+
 // A game with something in every saved field.
-void fill(test::CoreGame& t) {
+void fill(test::CoreGame& t, const char* odd_name = kOddName) {
   Game& g = *t.g;
   g.herobucks = 123456.5;
   g.heroiccrystals = 42;
@@ -27,7 +37,7 @@ void fill(test::CoreGame& t) {
   g.redhoruscapacitor = 1;
   g.chargednikebox = 1;
   t.add("Ant", "Zone C").fans = 0.1 + 0.2;  // a number that needs every digit
-  t.add("B\"e\\e#;=[x]\nrow 2\t\x01 \xF0\x9F\xA6\xB8", "Zone A").heroclass = "B";
+  t.add(odd_name, "Zone A").heroclass = "B";
   t.add("Cod").assignment = "Zone F";
   g.rank_update();
   g.materialgrid[7].amount = 55;
@@ -70,10 +80,10 @@ TEST(SaveFile, AFullStateComesBackExactly) {
 }
 
 TEST(SaveFile, TheWriterKeepsTheFormatOfTheCommittedFile) {
-  // tests/files/full_save.ini: the save of fill() as the game wrote it
+  // tests/files/full_save.ini: the save of fill(kLongOddName) as the game wrote it
   // before the checksum line came in; the writer adds that line only.
   test::CoreGame a;
-  fill(a);
+  fill(a, kLongOddName);
   const std::string text = a.g->save_text();
   std::ifstream in(CAPEWORKS_TEST_FILES "/full_save.ini", std::ios::binary);
   ASSERT_TRUE(in);
@@ -185,6 +195,67 @@ TEST(SaveFile, BadFilesAreReadAsFarAsTheyMakeSense) {
       }
     g.gamestart_calculations();  // and the replay copes
   }
+}
+
+TEST(SaveFile, TextsLongerThanTheGameWritesAreCutAtACharacter) {
+  test::CoreGame a;
+  a.add("Ant", "Zone B");
+  a.g->rank_update();
+  a.g->zonedialogue[0] = {"-Ant-#Hello."};
+  const std::string text = a.g->save_text();
+  const std::string huge(1 << 20, 'x');
+  std::string heroes;  // twenty four-byte characters
+  for (int i = 0; i < 20; ++i) heroes += "\xF0\x9F\xA6\xB8";
+  struct Case {
+    const char* key;  // whose value is replaced
+    std::string value;
+    std::function<const std::string&(Game&)> field;
+    size_t chars;  // what the load keeps
+  };
+  const Case cases[] = {
+      {"Hero[0,0]", huge, [](Game& g) -> const std::string& { return g.hero[0].name; }, 12},
+      {"Hero[0,0]", heroes, [](Game& g) -> const std::string& { return g.hero[0].name; }, 12},
+      {"Hero[0,1]", "DDDD", [](Game& g) -> const std::string& { return g.hero[0].heroclass; }, 1},
+      {"ClassDHeroes[0]", huge, [](Game& g) -> const std::string& { return g.classd[0]; }, 12},
+      {"TempHeroName", huge, [](Game& g) -> const std::string& { return g.tempheroname; }, 13},  // "Modify Failed"
+      {"TempHeroClass", huge, [](Game& g) -> const std::string& { return g.tempheroclass; }, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string line = std::string("\n") + c.key + "=";
+    const size_t at = text.find(line) + line.size();
+    ASSERT_NE(at, std::string::npos + line.size()) << c.key;
+    const std::string file = text.substr(0, at) + quoted(c.value) + text.substr(text.find('\n', at));
+    test::CoreGame b;
+    b.g->load_text(file);
+    const std::string& got = c.field(*b.g);
+    EXPECT_EQ(utf8_length(got), c.chars) << c.key;
+    EXPECT_EQ(c.value.compare(0, got.size(), got), 0) << c.key;  // the start, whole characters
+    EXPECT_LT(b.g->save_text().size(), text.size() + 200) << c.key;
+  }
+  // The longest texts the game itself writes come back whole.
+  test::CoreGame c;
+  Game& g = *c.g;
+  auto longest = [](const auto& rows) {
+    std::string best;
+    for (const auto& r : rows)
+      if (utf8_length(r.name) > utf8_length(best)) best = r.name;
+    return best;
+  };
+  std::string line;
+  for (const auto& group : g.herodialoguegrid)
+    for (const std::string& l : group)
+      if (l.size() > line.size()) line = l;
+  c.add("Twelve chars", "Zone A").previousjob = longest(g.recruitgrid);
+  g.hero[0].cataloguename = longest(g.herocombinationgrid);
+  g.selectedrecruit = {"recruit name", longest(g.recruitgrid)};
+  g.heromodification.materials[0] = longest(g.materialgrid);
+  g.tempheroname = kModifyFailed;
+  g.zonedialogue[0] = {"-Twelve chars-#" + line};
+  g.rank_update();
+  const std::string full = g.save_text();
+  test::CoreGame d;
+  d.g->load_text(full);
+  EXPECT_EQ(d.g->save_text(), full);
 }
 
 TEST(SaveFile, TextsAreWrittenInTheirOneForm) {
