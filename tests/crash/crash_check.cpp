@@ -1,13 +1,17 @@
 // Looks at a save folder the way a start of the game would find it after a
-// crash: the save file and its three backups must each be there, whole, and
-// hold every hero of a reference save (by name). Prints one line per fault
-// and exits 1 when there is any, 0 when all is well, 2 on wrong use.
+// crash: the save file must be there, whole, and hold every hero of a
+// reference save (by name), and so must three backups. Prints one line per
+// fault and exits 1 when there is any, 0 when all is well, 2 on wrong use.
 //
-//   crash_check REFERENCE.ini FOLDER        the save and its three backups
+//   crash_check REFERENCE.ini FOLDER        the save and its backups
 //   crash_check --file REFERENCE.ini FILE.. each file alone
 //
-// A file the game set aside as damaged ("CapeworksSaveFile.ini.damaged-N")
-// is a fault too: the game found damage there when it started.
+// The backups are ".backup1" to ".backup3" and the new copy that waits as
+// ".backup0" while they move down a place: a crash in the middle of that
+// leaves three whole copies, one of them still under the waiting name. A
+// backup that is there but not whole is a fault, and so is a file the game
+// set aside as damaged ("CapeworksSaveFile.ini.damaged-N"): it found damage
+// there when it started.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,7 @@
 
 #include "core/save_check.h"
 #include "core/save_format.h"
+#include "platform/ini.h"
 
 namespace {
 
@@ -36,7 +41,8 @@ std::set<std::string> hero_names(const std::string& text) {
   std::set<std::string> names;
   const size_t rows = r.length("HeroInfo", "HeroHeight", cw::save_bounds::kHeroRows);
   for (size_t i = 0; i < rows; ++i) {
-    std::string name = r.text("HeroInfo", "Hero", static_cast<long>(i), 0).value_or("");
+    std::string name;
+    r.text_into(name, "", "HeroInfo", "Hero", static_cast<long>(i), 0, 2);
     if (!name.empty()) names.insert(std::move(name));
   }
   return names;
@@ -90,7 +96,24 @@ int main(int argc, char** argv) {
   } else {
     const fs::path folder = args[1];
     files.push_back(folder / cw::kSaveFile);
-    for (int n = 1; n <= cw::kSaveBackups; ++n) files.push_back(folder / cw::save_backup_name(n));
+    int whole = 0;
+    std::string missing;
+    for (int n = 0; n <= cw::kSaveBackups; ++n) {
+      const fs::path backup = folder / cw::save_backup_name(n);
+      if (!fs::exists(backup)) {
+        if (n > 0) missing += (missing.empty() ? "" : ", ") + backup.filename().string();
+      } else if (auto fault = file_fault(backup, heroes)) {
+        std::printf("%s: %s\n", backup.filename().string().c_str(), fault->c_str());
+        ++faults;
+      } else {
+        ++whole;
+      }
+    }
+    if (whole < cw::kSaveBackups) {
+      std::printf("%d whole backups, not %d (missing: %s)\n", whole, cw::kSaveBackups,
+                  missing.empty() ? "none" : missing.c_str());
+      ++faults;
+    }
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
       const std::string name = entry.path().filename().string();

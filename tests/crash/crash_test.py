@@ -26,6 +26,8 @@ import time
 
 SAVE = "CapeworksSaveFile.ini"
 BACKUPS = [SAVE + ".backup%d" % n for n in (1, 2, 3)]
+# The new copy that waits under its own name while the backups move down.
+WAITING_BACKUP = SAVE + ".backup0"
 DAMAGED_PREFIX = SAVE + ".damaged-"
 # The fixture's own moment; each start is two minutes later than the one before.
 START = datetime.datetime(2026, 12, 22, 9, 0, 0, tzinfo=datetime.timezone.utc)
@@ -68,6 +70,7 @@ def main():
     print("crash test: %d kills, half within %.2f s of the start and all within %.2f s, seed %d, in %s"
           % (args.kills, args.startup, args.longest, seed, data), flush=True)
     inside_write = 0
+    inside_rotation = 0
     damaged = 0
     damaged_kills = 0
     game_failures = 0
@@ -76,6 +79,7 @@ def main():
         for kill in range(1, args.kills + 1):
             now = (START + datetime.timedelta(minutes=2 * kill)).strftime("%Y-%m-%dT%H:%M:%SZ")
             delay = rng.uniform(0, args.startup if rng.random() < 0.5 else args.longest)
+            run_started = time.time()
             game = subprocess.Popen(
                 [args.game, "--headless", "--script", script, "--data-dir", data, "--seed", str(kill), "--now", now],
                 cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
@@ -95,6 +99,11 @@ def main():
                 for name in writing:
                     os.remove(os.path.join(data, name))
 
+            # Written by this run (one left by an earlier kill is not counted again).
+            waiting = os.path.join(data, WAITING_BACKUP)
+            if os.path.exists(waiting) and os.stat(waiting).st_mtime >= run_started:
+                inside_rotation += 1
+
             check = subprocess.run([args.checker, args.fixture, data], capture_output=True, text=True)
             if check.returncode == 2:
                 sys.exit("crash test: crash_check failed: " + check.stderr.strip())
@@ -109,8 +118,9 @@ def main():
                     os.replace(os.path.join(data, name), os.path.join(aside, "kill-%d-%s" % (kill, name)))
 
     seconds = time.monotonic() - started
-    print("crash test: %d kills in %.0f s (%d inside a save write), %d damaged or lost files found after %d kills%s"
-          % (args.kills, seconds, inside_write, damaged, damaged_kills,
+    print("crash test: %d kills in %.0f s (%d inside a save write, %d inside a backup rotation), "
+          "%d damaged or lost files found after %d kills%s"
+          % (args.kills, seconds, inside_write, inside_rotation, damaged, damaged_kills,
              ", the game failed by itself %d times" % game_failures if game_failures else ""), flush=True)
     return 1 if damaged or game_failures else 0
 

@@ -4,19 +4,22 @@ work and checks that its memory stays flat and its save stays whole.
 
 The game plays each day in full on its virtual clock (every hero's deed once
 a minute, the zone feed, the autosave once a second), goes to the background
-for ten minutes in the middle of it (the pause, the replay of the time away
-and the resume), and writes its state at the end of the day. Every sound
-goes through the journaling audio layer (--journal). At the start and at the
-end of each day the game's private memory (RssAnon: its heap) and its
-resident memory (VmRSS) are read; the save file,
-copied at that moment, and the day's state are checked by crash_check.
+for ten minutes in the middle of it (the pause, the replay of the time away,
+the away report and the resume), and writes its state at the end of the day.
+Every sound goes through the journaling audio layer (--journal). At the start
+and at the end of each day the game's private memory (RssAnon: its heap) and
+its resident memory (VmRSS) are read; the save file, copied at that moment,
+and the day's state are checked by crash_check, and at the end the save
+folder (the save and three whole backups).
 
   soak.py --game build/capeworks --checker build/crash_check \\
           --fixture tests/crash/agency-199-at-work.ini --work build/soak
 
-Memory counts as flat when the private memory at the end of the last day
-is at most --growth kB (default 1024) above the end of the first (the first day fills the zone feeds and the
-caches). Exits 1 when memory grew or a save was not whole.
+Memory counts as flat when no day of the last third ends with more than
+--growth kB (default 1024) of private memory above the highest of the first
+third: the allocator's give and take moves a day's figure by a megabyte or
+two either way, a leak of a third of a megabyte a day shows over six days.
+Exits 1 when memory grew or a save was not whole.
 """
 import argparse
 import os
@@ -55,7 +58,8 @@ def main():
     ap.add_argument("--fixture", required=True)
     ap.add_argument("--work", required=True, help="a folder of its own; emptied first")
     ap.add_argument("--days", type=int, default=int(os.environ.get("SOAK_DAYS", "9")))
-    ap.add_argument("--growth", type=int, default=1024, help="kB the memory may grow from day 1 to the last")
+    ap.add_argument("--growth", type=int, default=1024,
+                    help="kB the last third of the days may end above the first third")
     args = ap.parse_args()
     args.game, args.checker, args.fixture = (os.path.abspath(p) for p in (args.game, args.checker, args.fixture))
 
@@ -131,12 +135,17 @@ def main():
         if c.returncode != 0:
             failed = True
             print("soak: saves not whole:\n" + (c.stdout + c.stderr).strip(), flush=True)
-    growth = last[0] - first[0]
+    days = [anon for anon, _, _ in samples[1:]]
+    third = max(1, len(days) // 3)
+    growth = max(days[-third:]) - max(days[:third])
     if growth > args.growth:
         failed = True
-        print("soak: memory grew by %d kB from day 1 to day %d (limit %d kB)" % (growth, args.days, args.growth))
-    print("soak: private memory at the start %.1f MB, after day 1 %.1f MB, after day %d %.1f MB (%+d kB since "
-          "day 1); resident %.1f, %.1f, %.1f MB; %d sounds through the journal; %d saves checked; %s (%.0f s)"
+        print("soak: memory grew by %d kB from the first %d days to the last %d (limit %d kB)"
+              % (growth, third, third, args.growth))
+    print("soak: private memory by day (MB): " + " ".join("%.1f" % (kb / 1024) for kb in days))
+    print("soak: private memory at the start %.1f MB, after day 1 %.1f MB, after day %d %.1f MB (%+d kB from the "
+          "first third to the last); resident %.1f, %.1f, %.1f MB; %d sounds through the journal; %d saves checked; "
+          "%s (%.0f s)"
           % (start[0] / 1024, first[0] / 1024, args.days, last[0] / 1024, growth,
              start[1] / 1024, first[1] / 1024, last[1] / 1024, last[2], len(to_check) + 4,
              "FAILED" if failed else "flat and whole", time.monotonic() - started), flush=True)
