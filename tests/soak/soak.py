@@ -17,8 +17,8 @@ folder (the save and three whole backups).
 
 Memory counts as flat when no day of the last third ends with more than
 --growth kB (default 1024) of private memory above the highest of the first
-third: the allocator's give and take moves a day's figure by a megabyte or
-two either way, a leak of a third of a megabyte a day shows over six days.
+third: what is left of the allocator's give and take moves a day's figure a
+little either way, a leak of a third of a megabyte a day shows over six days.
 Exits 1 when memory grew or a save was not whole.
 """
 import argparse
@@ -80,11 +80,15 @@ def main():
     journal = os.path.join(work, "journal.txt")
     log = open(os.path.join(work, "game-stderr.txt"), "w")
 
+    # The allocator hands big blocks (textures, the save text) back at once
+    # and keeps little free memory at the top of the heap, so that what is
+    # read is what the game holds rather than what the allocator kept.
+    env = dict(os.environ, GLIBC_TUNABLES="glibc.malloc.mmap_threshold=65536:glibc.malloc.trim_threshold=131072")
     started = time.monotonic()
     game = subprocess.Popen(
         [args.game, "--headless", "--script", script, "--data-dir", data, "--journal", journal,
          "--seed", "1", "--now", "2026-12-22T09:00:00Z"],
-        cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
+        cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
     save_path = os.path.join(data, SAVE)
 
     def copy_save(name):
