@@ -33,7 +33,7 @@ FUZZ_SECONDS ?= 180
 FUZZ_TARGETS ?= save startup content script
 
 .PHONY: run test sanitize build bench measure measure-deps deps configure clean install deb screenshots web serve \
-        web-test-deps fuzz
+        web-test-deps fuzz crashtest soak
 
 run: build
 	./build/capeworks $(ARGS)
@@ -62,6 +62,25 @@ build: configure
 
 bench: build
 	./build/capeworks_bench
+
+# The crash test: the headless game, from a save with 199 heroes at work,
+# killed (SIGKILL) at random moments CRASH_KILLS times in one save folder;
+# after each kill the save and its three backups must be whole and hold
+# every hero. `make test` runs 50 kills (crash.short).
+CRASH_KILLS ?= 1000
+CRASH_FIXTURE := tests/crash/agency-199-at-work.ini
+
+crashtest: configure
+	cmake --build --preset default --target capeworks crash_check
+	python3 tests/crash/crash_test.py --kills $(CRASH_KILLS) --game build/capeworks --checker build/crash_check \
+	  --fixture $(CRASH_FIXTURE) --work build/crash-runs/full
+
+# Nine virtual days of the headless game with 199 heroes at work: memory
+# must stay flat and the save whole (about ten minutes).
+soak: configure
+	cmake --build --preset default --target capeworks crash_check
+	python3 tests/soak/soak.py --game build/capeworks --checker build/crash_check \
+	  --fixture $(CRASH_FIXTURE) --work build/soak
 
 # CPU of the game in a real window (Xvfb, software OpenGL) with the frame
 # skip on and off: 60 s on each of four screens, about ten minutes.

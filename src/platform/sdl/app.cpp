@@ -116,12 +116,13 @@ struct Run {
     world->set_drawing(draw);
     world->frame(touch);
     stats.stepped();
+    bool shown = false;
     if (draw) {
       text_input->draw(*recorder, pictures);
       message_box->draw(*recorder, pictures);
       // The frame's texts are those the scripted mode reads from now on;
       // it is rendered only when it looks different from the one shown.
-      bool shown = recorder->finish_frame();
+      shown = recorder->finish_frame();
       if (shown) {
         canvas->begin_frame();
         recorder->play();
@@ -129,6 +130,9 @@ struct Run {
       }
       stats.drawn(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), shown);
     }
+    // Held back or not drawn at all (the scripted mode's waits), the frame
+    // still counts for the canvas's caches.
+    if (!shown) canvas->skip_frame();
     ++frames;
   }
 

@@ -106,6 +106,7 @@ void SdlCanvas::set_view(double scale, double offset_x, double offset_y) {
 
 void SdlCanvas::begin_frame() {
   ++frame_;
+  shown_ = frame_;
   SDL_SetRenderTarget(renderer_, nullptr);
   off_x_ = screen_off_x_;
   off_y_ = screen_off_y_;
@@ -114,8 +115,16 @@ void SdlCanvas::begin_frame() {
   if (frame_ % 600 == 0) evict();
 }
 
+void SdlCanvas::skip_frame() {
+  ++frame_;
+  if (frame_ % 600 == 0) evict();
+}
+
 void SdlCanvas::evict() {
-  auto old = [this](const Cached& c) { return frame_ - c.used > 600; };
+  // Gone from the screen for 600 frames. Counted in shown frames alone, a
+  // screen seldom shown would keep every text it ever drew (each away
+  // report's, a megabyte apiece).
+  auto old = [this](const Cached& c) { return c.used != shown_ && frame_ - c.used > 600; };
   for (auto it = text_cache_.begin(); it != text_cache_.end();) {
     if (old(it->second)) { SDL_DestroyTexture(it->second.texture); it = text_cache_.erase(it); }
     else ++it;

@@ -30,6 +30,11 @@ class SdlCanvas : public Canvas {
   void set_view(double scale, double offset_x, double offset_y);
   double scale() const { return scale_; }
   void begin_frame();  // clears the output, letterbox included
+  // A frame that left the screen as it was (held back because it looked
+  // the same, or not drawn at all): it ages the caches as a shown frame
+  // does, so that a screen seldom shown still lets go of the texts and
+  // pictures it no longer shows. What is on screen stays.
+  void skip_frame();
   // The renderer lost its targets (or all textures): drop what is lost.
   void targets_lost();
   void device_lost();
@@ -87,7 +92,8 @@ class SdlCanvas : public Canvas {
   const Pictures& pictures_;
   std::unique_ptr<Fonts> fonts_;
   double scale_ = 1, screen_off_x_ = 0, screen_off_y_ = 0, off_x_ = 0, off_y_ = 0;
-  std::int64_t frame_ = 0;
+  std::int64_t frame_ = 0;  // every frame, shown or not
+  std::int64_t shown_ = 0;  // the frame on screen
   std::unordered_map<std::string, Cached> text_cache_;
   std::unordered_map<std::uint64_t, Cached> picture_cache_;
   std::unordered_map<std::string, std::string> svg_files_;
