@@ -96,6 +96,7 @@ struct Run {
   void frame(const TouchFrame& touch, bool draw = true) {
     world->set_drawing(draw);
     world->frame(touch);
+    bool shown = false;
     if (draw) {
       text_input->draw(*recorder, pictures);
       message_box->draw(*recorder, pictures);
@@ -105,8 +106,12 @@ struct Run {
       if (recorder->finish_frame()) {
         canvas->begin_frame();
         recorder->play();
+        shown = true;
       }
     }
+    // Held back or not drawn at all (the scripted mode's waits), the frame
+    // still counts for the canvas's caches.
+    if (!shown) canvas->skip_frame();
     ++frames;
   }
 

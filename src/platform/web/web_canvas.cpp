@@ -31,14 +31,22 @@ void WebCanvas::set_output(int width, int height) {
 
 void WebCanvas::begin_frame() {
   ++frame_;
+  shown_ = frame_;
   off_x_ = screen_off_x_;
   off_y_ = screen_off_y_;
   cwjs_frame_begin(width_, height_, screen_off_x_, screen_off_y_, 360 * scale_, 640 * scale_);
   if (frame_ % 600 == 0) evict();
 }
 
+void WebCanvas::skip_frame() {
+  ++frame_;
+  if (frame_ % 600 == 0) evict();
+}
+
 void WebCanvas::evict() {
-  auto old = [this](const Cached& c) { return frame_ - c.used > 600; };
+  // Gone from the screen for 600 frames, shown or not: counted in shown
+  // frames alone, a screen seldom shown would keep every text it drew.
+  auto old = [this](const Cached& c) { return c.used != shown_ && frame_ - c.used > 600; };
   for (auto it = text_cache_.begin(); it != text_cache_.end();) {
     if (old(it->second)) { cwjs_free_raster(it->second.raster); it = text_cache_.erase(it); }
     else ++it;

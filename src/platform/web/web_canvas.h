@@ -27,6 +27,9 @@ class WebCanvas : public Canvas {
   double offset_x() const { return screen_off_x_; }
   double offset_y() const { return screen_off_y_; }
   void begin_frame();
+  // A frame that left the screen as it was (held back, or not drawn): it
+  // ages the caches as a shown frame does; what is on screen stays.
+  void skip_frame();
   // Rasterisations so far, and pictures asked for before their SVG was
   // ready (the browser decodes them in the background).
   std::uint64_t rasterisations() const { return rasters_; }
@@ -66,7 +69,8 @@ class WebCanvas : public Canvas {
   const Pictures& pictures_;
   int width_ = kWidth, height_ = kHeight;
   double scale_ = 1, screen_off_x_ = 0, screen_off_y_ = 0, off_x_ = 0, off_y_ = 0;
-  std::int64_t frame_ = 0;
+  std::int64_t frame_ = 0;  // every frame, shown or not
+  std::int64_t shown_ = 0;  // the frame on screen
   std::unordered_map<std::string, Cached> text_cache_;
   std::unordered_map<std::uint64_t, Cached> picture_cache_;
   std::map<SurfaceId, Surface> surfaces_;
