@@ -7,6 +7,7 @@
 #include "platform/recording_canvas.h"
 #include "support/game_fixture.h"
 #include "ui/widgets.h"
+#include "ui/window_keys.h"
 
 namespace cw {
 namespace {
@@ -56,9 +57,9 @@ TEST(RoomMotions, StillScreensChangeOnlyOnTheMarkersBeat) {
   const Case cases[] = {
       {shop_room, "", 480 / 8},
       {training_room, "", 480 / 8},
-      {shop_room, "settings", 0},
-      {recruitment_room, "items", 0},
-      {control_room, "heroroster", 0},
+      {shop_room, win::settings, 0},
+      {recruitment_room, win::itemmenu, 0},
+      {control_room, win::heroroster, 0},
   };
   for (const Case& c : cases) {
     test::FakePlatform fake;
