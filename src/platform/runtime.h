@@ -56,6 +56,29 @@ struct Platform {
   const Pictures* pictures = nullptr;
 };
 
+// The platform a front end hands the world: its own parts, kept under these
+// names (each a pointer-like owner), behind the canvas and audio it chose.
+template <class Parts>
+Platform platform_of(Parts& run, Canvas* canvas, Audio* audio) {
+  Platform p;
+  p.canvas = canvas;
+  p.audio = audio;
+  p.storage = run.storage.get();
+  p.clock = run.clock.get();
+  p.random = &run.random;
+  p.life = run.life.get();
+  p.text_input = run.text_input.get();
+  p.message_box = run.message_box.get();
+  p.cached_video = run.cached_video.get();
+  p.zone_video = run.zone_video.get();
+  p.social = run.social.get();
+  p.achievements = run.achievements.get();
+  p.notifications = run.notifications.get();
+  p.journal = run.journal.get();
+  p.pictures = &run.pictures;
+  return p;
+}
+
 class World;
 using ObjectId = std::uint64_t;
 inline constexpr ObjectId kNoObject = 0;

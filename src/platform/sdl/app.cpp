@@ -341,23 +341,7 @@ bool setup(Run& run) {
   run.recorder = std::make_unique<RecordingCanvas>(*run.canvas, RecordingCanvas::Mode::HoldBack);
   run.recorder->set_skipping(o.frame_skip);
 
-  Platform p;
-  p.canvas = run.recorder.get();
-  p.audio = audio;
-  p.storage = run.storage.get();
-  p.clock = run.clock.get();
-  p.random = &run.random;
-  p.life = run.life.get();
-  p.text_input = run.text_input.get();
-  p.message_box = run.message_box.get();
-  p.cached_video = run.cached_video.get();
-  p.zone_video = run.zone_video.get();
-  p.social = run.social.get();
-  p.achievements = run.achievements.get();
-  p.notifications = run.notifications.get();
-  p.journal = run.journal.get();
-  p.pictures = &run.pictures;
-  run.world = std::make_unique<World>(p);
+  run.world = std::make_unique<World>(platform_of(run, run.recorder.get(), audio));
   run.world->set_enter_hook(enter_screen);
   run.world->start(splash_screen);
   return true;
