@@ -34,7 +34,11 @@ const std::function<void(World&, Button&)>* Registry::find_ui(int fn) const {
 void Registry::name_buttons(const std::string& type, int screen,
                             std::initializer_list<std::pair<int, const char*>> names) {
   std::map<int, std::string>& named = names_[{type, screen}];
-  for (const auto& [fn, name] : names) {
+  for (const auto& entry : names) {
+    // Plain names rather than a structured binding: clang 14 (the fuzz
+    // build) cannot capture a binding in the lambda below.
+    const int fn = entry.first;
+    const char* const name = entry.second;
     assert(named.count(fn) == 0 && "a button function named twice");
     assert(std::none_of(named.begin(), named.end(), [&](const auto& n) { return n.second == name; }) &&
            "a button name given twice");
