@@ -96,6 +96,11 @@ void StandinTextInput::confirm_with(const std::string& text) {
 }
 void StandinTextInput::cancel() { finish(false); }
 
+TouchFrame past_dialogs(const TouchFrame& touch, StandinTextInput& text_input, StandinMessageBox& message_box) {
+  if (touch.ended && (text_input.tap(touch.x, touch.y) || message_box.tap(touch.x, touch.y))) return TouchFrame{};
+  return touch;
+}
+
 bool StandinTextInput::tap(double x, double y) {
   if (!open_) return false;
   if (inside(x, y, 50, 350, 170, 395)) confirm();

@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/journal.h"
+#include "platform/runtime.h"
 #include "platform/services.h"
 
 namespace cw {
@@ -103,6 +104,10 @@ class StandinVideo : public VideoService {
   bool available_ = true;
   std::deque<VideoEventRecord> events_;
 };
+
+// The touch the game sees: a tap that ends on an open dialog belongs to
+// the dialog, and the game sees no touch at all.
+TouchFrame past_dialogs(const TouchFrame& touch, StandinTextInput& text_input, StandinMessageBox& message_box);
 
 class StandinSocial : public Social {
  public:

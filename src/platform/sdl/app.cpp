@@ -142,33 +142,10 @@ struct Run {
   }
 };
 
-class HeadlessHost : public ScriptHost {
+class HeadlessHost : public RunScriptHost<Run> {
  public:
-  explicit HeadlessHost(Run& run) : run_(run) {}
-  void run_frame(const TouchFrame& touch, bool draw) override {
-    TouchFrame t = touch;
-    // A tap on an open dialog goes to the dialog, not to the game.
-    if (t.ended && (run_.text_input->tap(t.x, t.y) || run_.message_box->tap(t.x, t.y))) t = TouchFrame{};
-    run_.frame(t, draw);
-  }
+  using RunScriptHost::RunScriptHost;
   bool screenshot(const std::string& path) override { return IMG_SavePNG(run_.headless_surface, path.c_str()) == 0; }
-  std::vector<ButtonInfo> buttons() override { return list_buttons(*run_.world); }
-  const std::vector<TextRecord>& texts() override { return run_.recorder->texts(); }
-  std::string save_text() override { return cw::save_text(*run_.world); }
-  bool text_input_open() override { return run_.text_input->is_open(); }
-  void text_input_confirm(const std::string& text) override { run_.text_input->confirm_with(text); }
-  void text_input_cancel() override { run_.text_input->cancel(); }
-  bool message_open() override { return run_.message_box->is_open(); }
-  void message_dismiss() override { run_.message_box->dismiss(); }
-  void background(double seconds) override {
-    app_paused(*run_.world);
-    run_.clock->jump(seconds);
-    run_.life->report_resumed();
-    run_.recorder->force_redraw();
-  }
-
- private:
-  Run& run_;
 };
 
 // The window opens where it was when the game last ended, if that place is
@@ -500,9 +477,8 @@ int run_window(Run& run) {
       }
       t.x = tx;
       t.y = ty;
-      if (t.ended && (run.text_input->tap(t.x, t.y) || run.message_box->tap(t.x, t.y))) t = TouchFrame{};
       bool last_one = pending < step;
-      run.frame(t, last_one);
+      run.frame(past_dialogs(t, *run.text_input, *run.message_box), last_one);
     }
     if (!run.text_input->is_open()) SDL_StopTextInput();
   }

@@ -105,34 +105,23 @@ void SdlCanvas::set_view(double scale, double offset_x, double offset_y) {
 }
 
 void SdlCanvas::begin_frame() {
-  ++frame_;
-  shown_ = frame_;
+  const bool sweep = age_.pass(true);
   SDL_SetRenderTarget(renderer_, nullptr);
   off_x_ = screen_off_x_;
   off_y_ = screen_off_y_;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (frame_ % 600 == 0) evict();
+  if (sweep) evict();
 }
 
 void SdlCanvas::skip_frame() {
-  ++frame_;
-  if (frame_ % 600 == 0) evict();
+  if (age_.pass(false)) evict();
 }
 
 void SdlCanvas::evict() {
-  // Gone from the screen for 600 frames. Counted in shown frames alone, a
-  // screen seldom shown would keep every text it ever drew (each away
-  // report's, a megabyte apiece).
-  auto old = [this](const Cached& c) { return c.used != shown_ && frame_ - c.used > 600; };
-  for (auto it = text_cache_.begin(); it != text_cache_.end();) {
-    if (old(it->second)) { SDL_DestroyTexture(it->second.texture); it = text_cache_.erase(it); }
-    else ++it;
-  }
-  for (auto it = picture_cache_.begin(); it != picture_cache_.end();) {
-    if (old(it->second)) { SDL_DestroyTexture(it->second.texture); it = picture_cache_.erase(it); }
-    else ++it;
-  }
+  const auto destroy = [](Cached& c) { SDL_DestroyTexture(c.texture); };
+  age_.sweep(text_cache_, destroy);
+  age_.sweep(picture_cache_, destroy);
 }
 
 void SdlCanvas::targets_lost() {
@@ -239,7 +228,7 @@ void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
     c.height = ph;
     SDL_FreeSurface(s);
   }
-  c.used = frame_;
+  c.used = age_.now();
   double ox = (how.xscale < 0 ? info.width - info.origin_x : info.origin_x) * ax;
   double oy = (how.yscale < 0 ? info.height - info.origin_y : info.origin_y) * ay;
   SDL_FRect dst{static_cast<float>(cx(x - ox)), static_cast<float>(cy(y - oy)), static_cast<float>(info.width * ax * scale_),
@@ -433,7 +422,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     SDL_FreeSurface(s);
     ++text_rasters_;
   }
-  c.used = frame_;
+  c.used = age_.now();
   // The text is placed by its letters; an outline reaches past them.
   const double k = ys > 0 ? xs / ys : 1;
   const double pad_x = c.pad * k, pad_y = c.pad;

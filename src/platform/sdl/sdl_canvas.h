@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/cache_age.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
@@ -92,8 +93,7 @@ class SdlCanvas : public Canvas {
   const Pictures& pictures_;
   std::unique_ptr<Fonts> fonts_;
   double scale_ = 1, screen_off_x_ = 0, screen_off_y_ = 0, off_x_ = 0, off_y_ = 0;
-  std::int64_t frame_ = 0;  // every frame, shown or not
-  std::int64_t shown_ = 0;  // the frame on screen
+  CacheAge age_;
   std::unordered_map<std::string, Cached> text_cache_;
   std::unordered_map<std::uint64_t, Cached> picture_cache_;
   std::unordered_map<std::string, std::string> svg_files_;

@@ -115,13 +115,6 @@ struct Run {
     ++frames;
   }
 
-  // A tap on an open dialog goes to the dialog, not to the game.
-  void frame_with_dialogs(const TouchFrame& touch, bool draw) {
-    TouchFrame t = touch;
-    if (t.ended && (text_input->tap(t.x, t.y) || message_box->tap(t.x, t.y))) t = TouchFrame{};
-    frame(t, draw);
-  }
-
   void paused() {
     if (away) return;
     away = true;
@@ -178,34 +171,16 @@ struct Run {
       }
       t.x = touch_x;
       t.y = touch_y;
-      frame_with_dialogs(t, pending < step - slack);
+      frame(past_dialogs(t, *text_input, *message_box), pending < step - slack);
     }
     update_field(false);
   }
 };
 
-class WebHost : public ScriptHost {
+class WebHost : public RunScriptHost<Run> {
  public:
-  explicit WebHost(Run& run) : run_(run) {}
-  void run_frame(const TouchFrame& touch, bool draw) override { run_.frame_with_dialogs(touch, draw); }
+  using RunScriptHost::RunScriptHost;
   bool screenshot(const std::string& path) override { return cwjs_screenshot(path.c_str()) != 0; }
-  std::vector<ButtonInfo> buttons() override { return list_buttons(*run_.world); }
-  const std::vector<TextRecord>& texts() override { return run_.recorder->texts(); }
-  std::string save_text() override { return cw::save_text(*run_.world); }
-  bool text_input_open() override { return run_.text_input->is_open(); }
-  void text_input_confirm(const std::string& text) override { run_.text_input->confirm_with(text); }
-  void text_input_cancel() override { run_.text_input->cancel(); }
-  bool message_open() override { return run_.message_box->is_open(); }
-  void message_dismiss() override { run_.message_box->dismiss(); }
-  void background(double seconds) override {
-    app_paused(*run_.world);
-    run_.clock->jump(seconds);
-    run_.life->report_resumed();
-    run_.recorder->force_redraw();
-  }
-
- private:
-  Run& run_;
 };
 
 std::unique_ptr<Run> g_run;

@@ -30,31 +30,21 @@ void WebCanvas::set_output(int width, int height) {
 }
 
 void WebCanvas::begin_frame() {
-  ++frame_;
-  shown_ = frame_;
+  const bool sweep = age_.pass(true);
   off_x_ = screen_off_x_;
   off_y_ = screen_off_y_;
   cwjs_frame_begin(width_, height_, screen_off_x_, screen_off_y_, 360 * scale_, 640 * scale_);
-  if (frame_ % 600 == 0) evict();
+  if (sweep) evict();
 }
 
 void WebCanvas::skip_frame() {
-  ++frame_;
-  if (frame_ % 600 == 0) evict();
+  if (age_.pass(false)) evict();
 }
 
 void WebCanvas::evict() {
-  // Gone from the screen for 600 frames, shown or not: counted in shown
-  // frames alone, a screen seldom shown would keep every text it drew.
-  auto old = [this](const Cached& c) { return c.used != shown_ && frame_ - c.used > 600; };
-  for (auto it = text_cache_.begin(); it != text_cache_.end();) {
-    if (old(it->second)) { cwjs_free_raster(it->second.raster); it = text_cache_.erase(it); }
-    else ++it;
-  }
-  for (auto it = picture_cache_.begin(); it != picture_cache_.end();) {
-    if (old(it->second)) { cwjs_free_raster(it->second.raster); it = picture_cache_.erase(it); }
-    else ++it;
-  }
+  const auto free_raster = [](Cached& c) { cwjs_free_raster(c.raster); };
+  age_.sweep(text_cache_, free_raster);
+  age_.sweep(picture_cache_, free_raster);
 }
 
 bool WebCanvas::pictures_pending() const { return cwjs_pictures_pending() != 0; }
@@ -82,7 +72,7 @@ void WebCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
     ++rasters_;
     it = picture_cache_.emplace(key, Cached{raster, pw, ph, 0}).first;
   }
-  it->second.used = frame_;
+  it->second.used = age_.now();
   double ox = (how.xscale < 0 ? info.width - info.origin_x : info.origin_x) * ax;
   double oy = (how.yscale < 0 ? info.height - info.origin_y : info.origin_y) * ay;
   cwjs_draw_raster(it->second.raster, cx(x - ox), cy(y - oy), info.width * ax * scale_, info.height * ay * scale_,
@@ -121,7 +111,7 @@ void WebCanvas::text(double x, double y, std::string_view text, const TextStyle&
     it = text_cache_.emplace(std::move(key), Cached{raster, w, h, 0, pad}).first;
   }
   Cached& c = it->second;
-  c.used = frame_;
+  c.used = age_.now();
   // The text is placed by its letters; an outline reaches past them.
   const double k = ys > 0 ? xs / ys : 1;
   const double pad_x = c.pad * k, pad_y = c.pad;

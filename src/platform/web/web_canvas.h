@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/cache_age.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
 
@@ -69,8 +70,7 @@ class WebCanvas : public Canvas {
   const Pictures& pictures_;
   int width_ = kWidth, height_ = kHeight;
   double scale_ = 1, screen_off_x_ = 0, screen_off_y_ = 0, off_x_ = 0, off_y_ = 0;
-  std::int64_t frame_ = 0;  // every frame, shown or not
-  std::int64_t shown_ = 0;  // the frame on screen
+  CacheAge age_;
   std::unordered_map<std::string, Cached> text_cache_;
   std::unordered_map<std::uint64_t, Cached> picture_cache_;
   std::map<SurfaceId, Surface> surfaces_;
