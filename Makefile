@@ -102,17 +102,18 @@ screenshots: build
 configure: deps
 	cmake --preset default >/dev/null
 
-# The game for the browser, into build-web/ (the icons are drawn by the
-# native svgpng tool).
+# The game for the browser: the site alone in build-web/site, ready for any
+# static host (docs/browser.md), the build's own files in build-web/cmake
+# (the icons are drawn by the native svgpng tool).
 web: configure
 	cmake --build --preset default --target svgpng
 	$(WEB_ENV) emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DCAPEWORKS_WEB_SITE=$(CURDIR)/build-web -DCAPEWORKS_SVGPNG=$(CURDIR)/build/svgpng >/dev/null
-	$(WEB_ENV) cmake --build build-web/cmake -j 8
+	  -DCAPEWORKS_WEB_SITE=$(CURDIR)/build-web/site -DCAPEWORKS_SVGPNG=$(CURDIR)/build/svgpng >/dev/null
+	$(WEB_ENV) cmake --build build-web/cmake -j 6
 
-# Serves build-web/ on http://127.0.0.1:8000 (PORT=N for another port).
+# Serves build-web/site on http://127.0.0.1:8000 (PORT=N for another port).
 serve: web
-	node src/platform/web/serve.mjs build-web $(or $(PORT),8000)
+	node src/platform/web/serve.mjs build-web/site $(or $(PORT),8000)
 
 # The browser tests' tools, from the npm registry as the lock file says.
 web-test-deps: deps $(WEB_STAMP)

@@ -1,6 +1,6 @@
 // A measured run, not a test: the browser build's figures beside their
 // baselines, in headless chromium on this machine.
-//   node tests/web/figures.mjs [--site build-web] [--loads 5]
+//   node tests/web/figures.mjs [--site build-web/site] [--loads 5]
 // - transfer of a first visit, as the server sends it (gzip), beside the
 //   files' own size;
 // - navigation to the first frame, and to the first frame with every
@@ -13,7 +13,7 @@ import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { arg, launch, phone, serveSite, source, started } from './harness.mjs';
 
-const site = arg('site', join(source, 'build-web'));
+const site = arg('site', join(source, 'build-web/site'));
 const loads = Number(arg('loads', 5));
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const pct = (v, p) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(v.length * p))];

@@ -62,9 +62,14 @@ export async function launch() {
 }
 
 // A phone: 390 x 844 CSS pixels at a device pixel ratio of 2, with touch.
-export async function phone(browser) {
-  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true,
-                              isMobile: true });
+// Its pages are the tests' page, which takes the test options (seed, now,
+// script...) from the address; { player: true } opens a player's page,
+// which ignores them.
+export async function phone(browser, { player = false, ...options } = {}) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+                                             hasTouch: true, isMobile: true, ...options });
+  if (!player) await context.addInitScript(() => { window.capeworksTestPage = true; });
+  return context;
 }
 
 export function watch(page, problems) {

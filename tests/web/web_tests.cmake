@@ -8,7 +8,7 @@ find_program(NODE node)
 if(NOT NODE)
   set(NODE node)  # the tests then fail, naming the missing program
 endif()
-set(WEB_SITE ${CMAKE_SOURCE_DIR}/build-web)
+set(WEB_SITE ${CMAKE_SOURCE_DIR}/build-web/site)
 add_test(NAME web.browser
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs --site ${WEB_SITE}
           --out ${CMAKE_BINARY_DIR}/web-runs/browser)

@@ -367,6 +367,11 @@ EMSCRIPTEN_KEEPALIVE void cw_audio_started() {
   if (g_run && g_run->web_audio && !g_run->away) g_run->web_audio->started();
 }
 
+// The sound maker's worker has made a sound.
+EMSCRIPTEN_KEEPALIVE void cw_audio_arrived(const char* sound) {
+  if (g_run && g_run->web_audio) g_run->web_audio->arrived(sound);
+}
+
 // The HTML field's text changed; keys: 1 Enter (OK), 2 Escape (Cancel).
 EMSCRIPTEN_KEEPALIVE void cw_text_set(const char* text) {
   if (!g_run || !g_run->text_input->is_open()) return;

@@ -1,14 +1,22 @@
-// Capeworks in the browser: starts the game when its code, content, font
-// and saves are in, runs the frame loop on animation frames, and passes on
-// touches, the mouse, keys and the page going to the background.
+// Capeworks in the browser: loads the game's code and content with a
+// progress bar (and a Retry when a file does not arrive), starts the game
+// when its code, content, font and saves are in, runs the frame loop on
+// animation frames, and passes on touches, the mouse, keys and the page
+// going to the background. A new version that the offline cache takes in
+// while the page is open starts at once, with a short notice.
 //
-// The page's address takes the desktop's test options: ?seed=N&now=TIME
-// &platform=android|ios|other&offline. With ?script=FILE (a .cwscript on
-// this site, and ini=FILE for the save it starts from) the page plays that
-// script in the scripted mode instead, as `--headless --script` does, and
-// shows the outcome; ?scripted opens the scripted mode for a test that
-// hands scripts over through capeworks.runScript().
+// The browser tests' page (they set window.capeworksTestPage before it
+// loads; no address can) takes the desktop's test options in its address:
+// ?seed=N&now=TIME&platform=android|ios|other&offline. With ?script=FILE
+// (a .cwscript on this site, and ini=FILE for the save it starts from) it
+// plays that script in the scripted mode instead, as `--headless --script`
+// does, and shows the outcome; ?scripted opens the scripted mode for a test
+// that hands scripts over through capeworks.runScript(). A player's page
+// ignores them all: they would act on the player's own agency.
 'use strict';
+
+// The game's code and content: size and hash of each (written by the build).
+var GAME_FILES = @GAME_FILES@;
 
 var Module = {
   noInitialRun: false,
@@ -18,15 +26,22 @@ var Module = {
 };
 
 var capeworks = (function () {
-  var params = new URLSearchParams(location.search);
+  var testPage = window.capeworksTestPage === true;
+  var params = new URLSearchParams(testPage ? location.search : '');
   var canvas = document.getElementById('game');
   var field = document.getElementById('field');
-  var statusLine = document.getElementById('status');
+  var statusBox = document.getElementById('status');
+  var statusLine = document.getElementById('message');
+  var bar = document.getElementById('bar');
+  var fill = document.getElementById('fill');
+  var retry = document.getElementById('retry');
   var scripted = params.has('script') || params.has('scripted');
   var api = {
     scripted: scripted,
+    testPage: testPage,
     started: false,
     error: '',
+    loadError: '',
     firstFrameMs: 0,         // navigation to the first frame drawn
     firstCompleteFrameMs: 0, // ... to the first frame with every picture in
     tickMs: [],              // main-thread time of the recent animation frames
@@ -35,7 +50,24 @@ var capeworks = (function () {
 
   function show(text) {
     statusLine.textContent = text;
-    statusLine.style.display = text ? 'block' : 'none';
+    statusBox.style.display = text ? 'block' : 'none';
+    bar.hidden = true;
+    retry.hidden = true;
+  }
+
+  // Text handed to the game through its own memory: a string argument of
+  // ccall goes on the stack, which a long text (a pasted page, a big
+  // script) overflows.
+  function withText(text, f) {
+    var bytes = new TextEncoder().encode(text);
+    var ptr = Module._malloc(bytes.length + 1);
+    Module.HEAPU8.set(bytes, ptr);
+    Module.HEAPU8[ptr + bytes.length] = 0;
+    try {
+      return f(ptr);
+    } finally {
+      Module._free(ptr);
+    }
   }
 
   function options(from) {
@@ -94,6 +126,7 @@ var capeworks = (function () {
     CW.ctx = CW.screen;
     CW.measure = document.createElement('canvas').getContext('2d');
     CW.textField = field;
+    CW.makerUrl = 'capeworks_synth.js?v=' + GAME_FILES['capeworks_synth.js'].hash;
   }
 
   function fontReady() {
@@ -101,8 +134,12 @@ var capeworks = (function () {
   }
 
   // ---- Play.
+  // The canvas holds at most two device pixels to a CSS pixel: the game's
+  // bold outlines and lettering stay sharp at that, and a phone of three
+  // has less than half the pixels to fill each frame.
+  var MAX_RATIO = 2;
   function resize() {
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = CW.ratio = Math.min(MAX_RATIO, window.devicePixelRatio || 1);
     var w = window.innerWidth, h = window.innerHeight;
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
@@ -139,7 +176,9 @@ var capeworks = (function () {
     canvas.addEventListener('pointerup', up);
     canvas.addEventListener('pointercancel', up);
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
-    field.addEventListener('input', function () { call('cw_text_set', null, ['string'], [field.value]); });
+    field.addEventListener('input', function () {
+      withText(field.value, function (p) { Module._cw_text_set(p); });
+    });
     window.addEventListener('keydown', function (e) {
       unlockAudio();
       if (e.key === 'Enter') Module._cw_key(1);
@@ -255,7 +294,9 @@ var capeworks = (function () {
     FS.chdir(folder);
     if (given.ini) seedFile('CapeworksSaveFile.ini', given.ini);
     var error = call('cw_start', 'string', ['string', 'number'], [options(given), 1]);
-    var message = error || call('cw_run_script', 'string', ['string', 'string'], [text, given.name || 'script']);
+    var message = error || withText(text, function (p) {
+      return call('cw_run_script', 'string', ['number', 'string'], [p, given.name || 'script']);
+    });
     var outputs = {};
     FS.readdir(folder).forEach(function (name) {
       if (name === '.' || name === '..') return;
@@ -315,10 +356,105 @@ var capeworks = (function () {
   api.state = function () { return call('cw_save_text', 'string', [], []); };
   api.picturesPending = function () { return Module._cw_pictures_pending(); };
 
+  // ---- Loading: the code, its compiled part and the content, fetched
+  // here so that the bar shows the bytes in against the whole; a file that
+  // fails (the network gone on a first visit) leaves a message and Retry,
+  // which fetches only what is still missing.
+  var LOADED = ['capeworks.js', 'capeworks.wasm', 'capeworks.data'];
+  var got = {}, received = {};
+  var total = LOADED.reduce(function (n, f) { return n + GAME_FILES[f].size; }, 0);
+
+  function progress() {
+    var n = 0;
+    for (var f in received) n += received[f];
+    var share = Math.min(1, n / total);
+    fill.style.width = (100 * share).toFixed(1) + '%';
+    bar.setAttribute('aria-valuenow', String(Math.round(100 * share)));
+  }
+
+  async function fetchGameFile(name) {
+    var expected = GAME_FILES[name].size;
+    var response = await fetch(name + '?v=' + GAME_FILES[name].hash);
+    if (!response.ok) throw new Error(name + ' (' + response.status + ')');
+    var bytes = new Uint8Array(expected), at = 0;
+    var reader = response.body.getReader();
+    for (;;) {
+      var part = await reader.read();
+      if (part.done) break;
+      if (at + part.value.length > expected) throw new Error(name + ' is larger than it should be');
+      bytes.set(part.value, at);
+      at += part.value.length;
+      received[name] = at;
+      progress();
+    }
+    if (at !== expected) throw new Error(name + ' arrived cut short');
+    got[name] = bytes;
+  }
+
+  async function load() {
+    statusLine.textContent = 'Loading the agency…';
+    statusBox.style.display = 'block';
+    bar.hidden = false;
+    retry.hidden = true;
+    api.loadError = '';
+    LOADED.forEach(function (f) { if (!got[f]) received[f] = 0; });
+    progress();
+    try {
+      await Promise.all(LOADED.filter(function (f) { return !got[f]; }).map(fetchGameFile));
+    } catch (e) {
+      api.loadError = String(e && e.message || e);
+      console.warn('capeworks: loading stopped:', api.loadError);
+      statusLine.textContent = 'The agency could not load. Check the connection and try again.';
+      bar.hidden = true;
+      retry.hidden = false;
+      retry.focus();
+      return;
+    }
+    Module.wasmBinary = got['capeworks.wasm'];
+    var data = got['capeworks.data'];
+    Module.getPreloadedPackage = function () { return data.buffer; };
+    var code = document.createElement('script');
+    code.textContent = new TextDecoder().decode(got['capeworks.js']);
+    got = {};
+    document.body.appendChild(code);
+  }
+  retry.addEventListener('click', load);
+  api.retry = load;
+  load();
+
+  // ---- The offline cache. A new version that takes over an open page
+  // (found at this launch) starts at once: the game pauses as for the
+  // background, its saves are written, and the page starts again with a
+  // short notice.
   if ('serviceWorker' in navigator && !scripted) {
+    var controlled = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (!controlled) { controlled = true; return; }  // the first visit's cache: this same version
+      var restart = function () {
+        try { sessionStorage.setItem('capeworks-updated', '1'); } catch (e) {}
+        location.reload();
+      };
+      if (!api.started) return restart();
+      Module._cw_hidden();
+      if (!CW.db) return restart();
+      // Done after the writes the pause made: the store runs them in order.
+      var tx = CW.db.transaction('files', 'readonly');
+      tx.oncomplete = tx.onerror = tx.onabort = restart;
+      tx.objectStore('files').count();
+    });
     window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('capeworks: no offline play:', e); });
+      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+        .catch(function (e) { console.warn('capeworks: no offline play:', e); });
     });
   }
+  var notice = document.getElementById('notice');
+  try {
+    if (sessionStorage.getItem('capeworks-updated')) {
+      sessionStorage.removeItem('capeworks-updated');
+      api.updated = true;
+      notice.hidden = false;
+      setTimeout(function () { notice.hidden = true; }, 4000);
+    }
+  } catch (e) {}
   return api;
 })();
