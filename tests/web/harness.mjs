@@ -74,7 +74,7 @@ export async function phone(browser, { player = false, ...options } = {}) {
 
 export function watch(page, problems) {
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text() + ' (' + (m.location().url || '') + ')'); });
   page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
 }
 
@@ -155,7 +155,9 @@ export async function playByTouch(page, file, text, out) {
       if (!(await field.evaluate((e) => e === document.activeElement))) fail(`${where}: the text field has no focus`);
       await field.fill('');
       await page.keyboard.type(c.args[0]);
-      await page.keyboard.press('Enter');
+      // A name longer than the field holds is refused as it is typed, with
+      // the game's own message; a shorter one is confirmed with Enter.
+      if ([...c.args[0]].length <= 12) await page.keyboard.press('Enter');
       await until((await frames()) + 2);
     } else if (c.name === 'expect-text' || c.name === 'expect-no-text') {
       const found = (await texts()).split('\n').some((l) => l.split('\t').slice(3).join('\t').includes(c.args[0]));

@@ -134,6 +134,8 @@ var capeworks = (function () {
   }
 
   // ---- Play.
+  var LONGEST_NAME = 12;  // characters of a hero's name (and of a code)
+
   // The canvas holds at most two device pixels to a CSS pixel: the game's
   // bold outlines and lettering stay sharp at that, and a phone of three
   // has less than half the pixels to fill each frame.
@@ -176,7 +178,21 @@ var capeworks = (function () {
     canvas.addEventListener('pointerup', up);
     canvas.addEventListener('pointercancel', up);
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // The field holds at most a name's 12 characters. Input that would make
+    // it longer (a 13th letter, a long paste) is refused whole: the field
+    // keeps what it had and the game gets the overlong name, which it
+    // refuses with its own message, as it does on the desktop.
+    var held = '';
+    field.addEventListener('focus', function () { held = field.value; });
     field.addEventListener('input', function () {
+      var letters = Array.from(field.value);
+      if (letters.length > LONGEST_NAME) {
+        field.value = held;
+        withText(letters.slice(0, LONGEST_NAME + 1).join(''), function (p) { Module._cw_text_set(p); });
+        Module._cw_key(1);
+        return;
+      }
+      held = field.value;
       withText(field.value, function (p) { Module._cw_text_set(p); });
     });
     window.addEventListener('keydown', function (e) {
@@ -253,6 +269,7 @@ var capeworks = (function () {
     api.started = true;
     show('');
     requestAnimationFrame(loop);
+    registerWorker();
   }
 
   // ---- The scripted mode.
@@ -442,10 +459,13 @@ var capeworks = (function () {
       tx.oncomplete = tx.onerror = tx.onabort = restart;
       tx.objectStore('files').count();
     });
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
-        .catch(function (e) { console.warn('capeworks: no offline play:', e); });
-    });
+  }
+  // Once the game runs: a first visit's offline cache then takes the files
+  // the page has just fetched (the same addresses, checked, not sent again).
+  function registerWorker() {
+    if (!('serviceWorker' in navigator) || scripted) return;
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+      .catch(function (e) { console.warn('capeworks: no offline play:', e); });
   }
   var notice = document.getElementById('notice');
   try {
