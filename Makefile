@@ -33,7 +33,7 @@ FUZZ_SECONDS ?= 180
 FUZZ_TARGETS ?= save startup content script
 
 .PHONY: run test sanitize build bench measure measure-deps deps configure clean install deb screenshots web serve \
-        web-test-deps fuzz crashtest soak
+        web-test-deps measure-web fuzz crashtest soak
 
 run: build
 	./build/capeworks $(ARGS)
@@ -114,6 +114,19 @@ web: configure
 # Serves build-web/site on http://127.0.0.1:8000 (PORT=N for another port).
 serve: web
 	node src/platform/web/serve.mjs build-web/site $(or $(PORT),8000)
+
+# The browser build measured (a few minutes): the figures script and
+# Lighthouse on a phone profile, unthrottled and with the processor slowed
+# four times, printed as a table. Lighthouse has its own lock file in
+# tools/measure-web and is installed only here, not by `make test`.
+MEASURE_WEB_STAMP := tools/measure-web/node_modules/.lock-$(shell cat tools/measure-web/package-lock.json 2>/dev/null | md5sum | cut -c1-8)
+
+measure-web: web web-test-deps $(MEASURE_WEB_STAMP)
+	node tools/measure-web/measure.mjs --site build-web/site
+
+$(MEASURE_WEB_STAMP): tools/measure-web/package-lock.json
+	cd tools/measure-web && npm ci --no-audit --no-fund
+	@touch $@
 
 # The browser tests' tools, from the npm registry as the lock file says.
 web-test-deps: deps $(WEB_STAMP)

@@ -15,4 +15,7 @@ add_test(NAME web.browser
 add_test(NAME web.determinism
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/determinism_test.mjs --site ${WEB_SITE}
           --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/determinism)
-set_tests_properties(web.browser web.determinism PROPERTIES TIMEOUT 900)
+add_test(NAME web.phone
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/phone_test.mjs --site ${WEB_SITE}
+          --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/phone)
+set_tests_properties(web.browser web.determinism web.phone PROPERTIES TIMEOUT 900)

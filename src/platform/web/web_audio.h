@@ -34,7 +34,7 @@ class WebAudio : public Audio {
   // The worker has made the sound: the voices still within it start.
   void arrived(const std::string& sound);
   // Sounds longer than this (seconds) are made in the worker.
-  static constexpr double kMadeAside = 2.0;
+  static constexpr double kMadeAside = 1.0;
 
  private:
   struct Voice {

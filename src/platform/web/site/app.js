@@ -22,7 +22,7 @@ var Module = {
   noInitialRun: false,
   print: function (text) { console.log(text); },
   printErr: function (text) { console.error(text); },
-  onRuntimeInitialized: function () { capeworks.boot(); },
+  onRuntimeInitialized: function () { performance.mark('capeworks-runtime'); capeworks.boot(); },
 };
 
 var capeworks = (function () {
@@ -230,19 +230,21 @@ var capeworks = (function () {
     if (!api.firstFrameMs && Module._cw_frames() > 0) api.firstFrameMs = t1;
     if (!api.firstCompleteFrameMs && Module._cw_frames() > 0 && !Module._cw_pictures_pending()) {
       api.firstCompleteFrameMs = t1;
-      setTimeout(warmUp, 2000);
+      setTimeout(warmUp, 5000);
     }
   }
 
   // Once the first screen is complete, the other pictures are decoded one
-  // after the other in the background, so that later screens show at once.
+  // after the other in the background, so that later screens show at once:
+  // each when the page is idle, after the first moments of play.
   function warmUp() {
     var left = svgFiles('/content/pictures', '', []);
+    var idle = window.requestIdleCallback || function (f) { return setTimeout(f, 50); };
     var next = function () {
       if (!left.length) { api.warmedUp = true; return; }
-      CW.preload([left.shift()]).then(function () { setTimeout(next, 10); });
+      CW.preload([left.shift()]).then(function () { idle(next, { timeout: 1000 }); });
     };
-    next();
+    idle(next, { timeout: 1000 });
   }
 
   async function play() {
@@ -262,8 +264,10 @@ var capeworks = (function () {
     } catch (e) {
       CW.audio = null;
     }
+    performance.mark('capeworks-saves');
     var error = call('cw_start', 'string', ['string', 'number'], [options(addressOptions()), 0]);
     if (error) throw new Error(error);
+    performance.mark('capeworks-started');
     resize();
     listen();
     api.started = true;
@@ -427,6 +431,7 @@ var capeworks = (function () {
       retry.focus();
       return;
     }
+    performance.mark('capeworks-fetched');
     Module.wasmBinary = got['capeworks.wasm'];
     var data = got['capeworks.data'];
     Module.getPreloadedPackage = function () { return data.buffer; };
