@@ -80,8 +80,9 @@ for (let i = 0; i < loads; i++) {
 }
 
 // The first touch of a new player, which starts the sound: the long tasks
-// of the main thread in the 5 s after it.
-const touched = await (async () => {
+// of the main thread in the 5 s after it (the splash goes on to the
+// control room meanwhile); the baseline is the same 5 s with no touch.
+const firstTouch = async (touch) => {
   const context = await phone(browser);
   const page = await context.newPage();
   await slowed(context, page);
@@ -94,13 +95,15 @@ const touched = await (async () => {
     new PerformanceObserver((list) => { for (const e of list.getEntries()) longTasks.push(e.duration); })
       .observe({ type: 'longtask' });
   });
-  await page.touchscreen.tap(195, 400);
+  if (touch) await page.touchscreen.tap(195, 400);
   await page.waitForTimeout(5000);
   const r = await page.evaluate(() => ({ tasks: longTasks.slice(), audio: CW.audio && CW.audio.state,
                                          made: Object.keys(CW.buffers).length }));
   await context.close();
   return r;
-})();
+};
+const touched = await firstTouch(true);
+const untouched = await firstTouch(false);
 
 // A steady frame: the control room with heroes deployed, every picture in,
 // on a phone of pixel ratio 3.
@@ -175,7 +178,8 @@ console.log(`steady frame, frame loop per game frame: ${(ticks.reduce((a, b) => 
 console.log(`steady frame, every main-thread task: ${(task / frames).toFixed(2)} ms a game frame (${frames} frames in 10 s)`);
 console.log(`baseline, an empty animation frame callback: median ${median(empty).toFixed(3)} ms`);
 console.log(`dropped animation frames in 10 s, control room at pixel ratio 3: ${few.dropped} with 2 heroes at work, ${many.dropped} with 199`);
-console.log(`long tasks in the 5 s after the first touch: ${touched.tasks.length} (longest ${Math.max(0, ...touched.tasks).toFixed(0)} ms; sound ${touched.audio}, ${touched.made} sounds made)`);
+const tasks = (r) => `${r.tasks.length} (longest ${Math.max(0, ...r.tasks).toFixed(0)} ms; sound ${r.audio}, ${r.made} sounds made)`;
+console.log(`long tasks in the 5 s after the first touch: ${tasks(touched)}; the same 5 s with no touch: ${tasks(untouched)}`);
 console.log(`memory: JavaScript heap ${(few.heap / 1048576).toFixed(1)} MiB, the game's own ${(few.wasm / 1048576).toFixed(0)} MiB (2 heroes); ${(many.heap / 1048576).toFixed(1)} MiB and ${(many.wasm / 1048576).toFixed(0)} MiB (199)`);
 if (cpu > 1) console.log(`(the page's processor slowed ${cpu} times)`);
 if (jsonOut) {
@@ -183,7 +187,8 @@ if (jsonOut) {
   writeFileSync(jsonOut, JSON.stringify({
     cpu, transferKiB: firstVisitBytes / 1024, firstFrameMs: m(cold, 1), firstPlayableMs: m(cold, 2),
     cachedFirstFrameMs: m(warm, 1), longTasksAfterTouch: touched.tasks.length,
-    longestTaskAfterTouchMs: Math.max(0, ...touched.tasks), frameMs: median(ticks), frameMs95: pct(ticks, 0.95),
+    longestTaskAfterTouchMs: Math.max(0, ...touched.tasks), longTasksNoTouch: untouched.tasks.length,
+    longestTaskNoTouchMs: Math.max(0, ...untouched.tasks), frameMs: median(ticks), frameMs95: pct(ticks, 0.95),
     droppedFew: few.dropped, droppedMany: many.dropped, heapMiB: few.heap / 1048576, gameMiB: few.wasm / 1048576,
     heapManyMiB: many.heap / 1048576, gameManyMiB: many.wasm / 1048576,
   }, null, 2));

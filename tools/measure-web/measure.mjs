@@ -44,8 +44,8 @@ for (const cpu of arg('figures', 'yes') === 'no' ? [] : [1, 4]) {
 }
 
 // Lighthouse on its mobile profile (a 412 x 823 phone at a pixel ratio of
-// 1.75), over the site as a host sends it (gzip), with no network
-// throttling: once at full speed, once with the processor slowed 4 times.
+// 1.75), over the site as a host sends it (gzip): once at full speed, once
+// as Lighthouse's default phone (processor 4x slower, slow 4G).
 const served = await serve({ root: site, port: 0 });
 const chrome = await chromeLauncher.launch({
   chromePath: chromium(),
@@ -61,9 +61,9 @@ try {
       settings: {
         formFactor: 'mobile',
         onlyCategories: ['performance', 'accessibility', 'best-practices', 'pwa'],
-        throttlingMethod: 'devtools',
-        throttling: { cpuSlowdownMultiplier: cpu, requestLatencyMs: 0, downloadThroughputKbps: 0,
-                      uploadThroughputKbps: 0, rttMs: 0, throughputKbps: 0 },
+        // Unthrottled: as this machine runs it. At 4x: Lighthouse's own
+        // phone, its processor slowed 4 times on a slow 4G network (simulated).
+        ...(cpu === 1 ? { throttlingMethod: 'provided' } : {}),
       },
     });
     const lhr = run.lhr;
@@ -101,6 +101,8 @@ const rows = [
   ['first frame from the offline cache', ms(f1.cachedFirstFrameMs), ms(f4.cachedFirstFrameMs)],
   ['long tasks in 5 s after the first touch', `${f1.longTasksAfterTouch} (longest ${ms(f1.longestTaskAfterTouchMs)})`,
    `${f4.longTasksAfterTouch} (longest ${ms(f4.longestTaskAfterTouchMs)})`],
+  ['the same 5 s with no touch (the splash going on to the room)', `${f1.longTasksNoTouch} (longest ${ms(f1.longestTaskNoTouchMs)})`,
+   `${f4.longTasksNoTouch} (longest ${ms(f4.longestTaskNoTouchMs)})`],
   ['frame loop, median / 95th', `${f1.frameMs.toFixed(2)} / ${f1.frameMs95.toFixed(2)} ms`,
    `${f4.frameMs.toFixed(2)} / ${f4.frameMs95.toFixed(2)} ms`],
   ['dropped frames in 10 s, 2 heroes at work (DPR 3)', f1.droppedFew, f4.droppedFew],
@@ -115,7 +117,7 @@ const rows = [
   ['Lighthouse PWA checks passed', `${a1.pwa.filter((a) => a.score === 1).length} of ${a1.pwa.length}`,
    `${a4.pwa.filter((a) => a.score === 1).length} of ${a4.pwa.length}`],
 ];
-console.log('| figure | unthrottled | processor 4x slower |');
+console.log('| figure | unthrottled | processor 4x slower (Lighthouse: and slow 4G) |');
 console.log('|---|---|---|');
 for (const r of rows) console.log(`| ${r.join(' | ')} |`);
 const failing = [...new Set([...a1.failing, ...a4.failing])];
