@@ -13,43 +13,23 @@
 #include <random>
 #include <sstream>
 
-#include "ui/session.h"
+#include "app/desktop/sdl_audio.h"
+#include "app/desktop/sdl_canvas.h"
+#include "app/desktop/window_place.h"
+#include "app/run.h"
 #include "audio/audio_backends.h"
+#include "audio/synth.h"
 #include "base/content.h"
 #include "base/fonts.h"
 #include "engine/frame_stats.h"
 #include "engine/recording_canvas.h"
 #include "script/script.h"
-#include "app/desktop/sdl_audio.h"
-#include "app/desktop/sdl_canvas.h"
 #include "standins/standins.h"
-#include "audio/synth.h"
-#include "app/desktop/window_place.h"
+#include "ui/session.h"
 
 namespace cw {
 
 namespace {
-
-double system_now_days() {
-  using namespace std::chrono;
-  auto us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-  return static_cast<double>(us) / 86400e6;
-}
-
-// The clock of the run: a start moment plus the seconds the run has lived
-// (virtual in headless mode, real in a window) plus time spent away.
-class RunClock : public Clock {
- public:
-  RunClock(double start, std::function<double()> elapsed) : start_(start), elapsed_(std::move(elapsed)) {}
-  double now() override { return start_ + (elapsed_() + jumped_) / 86400.0; }
-  double seconds() { return elapsed_() + jumped_; }
-  void jump(double seconds) { jumped_ += seconds; }
-
- private:
-  double start_;
-  std::function<double()> elapsed_;
-  double jumped_ = 0;
-};
 
 std::string data_folder(const Options& o) {
   if (!o.data_dir.empty()) return o.data_dir;
@@ -72,38 +52,19 @@ void set_window_icon(SDL_Window* window) {
   SDL_FreeSurface(icon);
 }
 
-// Everything a run owns, in the order it must be torn down.
-struct Run {
-  Options options;
-  Pictures pictures;
-  SoundBank sounds;
-  std::unique_ptr<Journal> journal;
-  Random random;
-  std::unique_ptr<RunClock> clock;
-  std::unique_ptr<FolderStorage> storage;
-  std::unique_ptr<StandinLifeCycle> life;
-  std::unique_ptr<StandinTextInput> text_input;
-  std::unique_ptr<StandinMessageBox> message_box;
-  std::unique_ptr<StandinVideo> cached_video, zone_video;
-  std::unique_ptr<StandinSocial> social;
-  std::unique_ptr<StandinAchievements> achievements;
-  std::unique_ptr<StandinNotifications> notifications;
-  std::unique_ptr<Audio> audio_backend;
-  std::unique_ptr<JournaledAudio> journaled_audio;
+// A run on the desktop: the shared parts, and the window, its renderer (or
+// the headless mode's surface) and the canvas drawing through it.
+struct Run : RunParts {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* headless_surface = nullptr;
   std::unique_ptr<SdlCanvas> canvas;
-  std::unique_ptr<RecordingCanvas> recorder;
-  std::unique_ptr<World> world;
-  std::int64_t frames = 0;
   FrameStats stats;
   bool quit = false;
   WindowPlace windowed;  // the window's place out of full screen
 
   ~Run() {
-    world.reset();
-    recorder.reset();
+    stop_world();
     canvas.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -113,27 +74,11 @@ struct Run {
 
   void frame(const TouchFrame& touch, bool draw = true) {
     auto start = std::chrono::steady_clock::now();
-    world->set_drawing(draw);
-    world->frame(touch);
+    const bool shown = step_frame(touch, draw, *canvas, [this] {
+      if (window) SDL_RenderPresent(renderer);
+    });
     stats.stepped();
-    bool shown = false;
-    if (draw) {
-      text_input->draw(*recorder, pictures);
-      message_box->draw(*recorder, pictures);
-      // The frame's texts are those the scripted mode reads from now on;
-      // it is rendered only when it looks different from the one shown.
-      shown = recorder->finish_frame();
-      if (shown) {
-        canvas->begin_frame();
-        recorder->play();
-        if (window) SDL_RenderPresent(renderer);
-      }
-      stats.drawn(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), shown);
-    }
-    // Held back or not drawn at all (the scripted mode's waits), the frame
-    // still counts for the canvas's caches.
-    if (!shown) canvas->skip_frame();
-    ++frames;
+    if (draw) stats.drawn(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), shown);
   }
 
   void end() {
@@ -241,42 +186,17 @@ void key_down(Run& run, const SDL_KeyboardEvent& key) {
 bool setup(Run& run) {
   const Options& o = run.options;
   try {
-    run.pictures.load_folder(content_dir() + "/pictures");
-    run.pictures.check_files();
-    run.sounds.load_folder(content_dir() + "/sounds");
-    check_content();
+    run.load_content();
   } catch (const ContentError& e) {
     std::fprintf(stderr, "capeworks: content error: %s\n", e.what());
     return false;
   }
-  if (!o.journal.empty()) run.journal = std::make_unique<Journal>(o.journal);
-  else run.journal = std::make_unique<Journal>();
-  run.journal->keep_lines(false);
-  std::uint64_t seed = o.seed ? *o.seed : std::random_device{}() ^ (static_cast<std::uint64_t>(std::random_device{}()) << 32);
-  run.random.seed(seed);
-  double start = o.now ? *o.now : system_now_days();
-  if (o.headless) {
-    Run* r = &run;
-    run.clock = std::make_unique<RunClock>(start, [r] { return static_cast<double>(r->frames) / kFps; });
-  } else {
-    auto t0 = std::chrono::steady_clock::now();
-    run.clock = std::make_unique<RunClock>(start, [t0] {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    });
-  }
+  run.make_journal(false);
+  run.seed_random();
+  const auto t0 = std::chrono::steady_clock::now();
+  run.make_clock(o.headless, [t0] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); });
   run.storage = std::make_unique<FolderStorage>(data_folder(o));
-  bool phone = o.platform != PlatformKind::Other;
-  Journal* j = run.journal.get();
-  run.life = std::make_unique<StandinLifeCycle>(o.platform, !o.offline);
-  run.text_input = std::make_unique<StandinTextInput>(j);
-  run.message_box = std::make_unique<StandinMessageBox>(j);
-  run.cached_video = std::make_unique<StandinVideo>("cachedvideo", j, phone && !o.offline);
-  run.zone_video = std::make_unique<StandinVideo>("zonevideo", j, phone && !o.offline);
-  run.cached_video->life = run.life.get();
-  run.zone_video->life = run.life.get();
-  run.social = std::make_unique<StandinSocial>(j, !o.offline);
-  run.achievements = std::make_unique<StandinAchievements>(j, phone, !o.offline);
-  run.notifications = std::make_unique<StandinNotifications>(j);
+  run.make_standins();
 
   if (o.headless) {
     run.headless_surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -309,18 +229,10 @@ bool setup(Run& run) {
       run.audio_backend = std::make_unique<SimulatedAudio>(run.sounds, [clock] { return clock->seconds(); });
     }
   }
-  Audio* audio = run.audio_backend.get();
-  if (!o.journal.empty()) {
-    run.journaled_audio = std::make_unique<JournaledAudio>(*run.audio_backend, *run.journal);
-    audio = run.journaled_audio.get();
-  }
+  // The sounds are journaled when the options name a journal.
+  Audio* audio = run.audio(!o.journal.empty());
   run.canvas = std::make_unique<SdlCanvas>(run.renderer, run.pictures);
-  run.recorder = std::make_unique<RecordingCanvas>(*run.canvas, RecordingCanvas::Mode::HoldBack);
-  run.recorder->set_skipping(o.frame_skip);
-
-  run.world = std::make_unique<World>(platform_of(run, run.recorder.get(), audio));
-  run.world->set_enter_hook(enter_screen);
-  run.world->start(splash_screen);
+  run.start_world(*run.canvas, audio);
   return true;
 }
 
@@ -378,7 +290,8 @@ int run_window(Run& run) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   double pending = 0;
-  bool down = false, began = false, ended = false, away = false;
+  bool away = false;
+  TouchState touch;
   double tx = 0, ty = 0;
   auto* audio = dynamic_cast<SdlAudio*>(run.audio_backend.get());
   while (!run.quit) {
@@ -393,17 +306,19 @@ int run_window(Run& run) {
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) {
             to_canvas(run, e.button.x, e.button.y, tx, ty);
-            down = began = true;
+            touch.press(tx, ty);
           }
           break;
         case SDL_MOUSEMOTION:
-          if (down) to_canvas(run, e.motion.x, e.motion.y, tx, ty);
+          if (touch.down) {
+            to_canvas(run, e.motion.x, e.motion.y, tx, ty);
+            touch.move(tx, ty);
+          }
           break;
         case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT && down) {
+          if (e.button.button == SDL_BUTTON_LEFT && touch.down) {
             to_canvas(run, e.button.x, e.button.y, tx, ty);
-            down = false;
-            ended = true;
+            touch.release(tx, ty);
           }
           break;
         case SDL_WINDOWEVENT:
@@ -464,21 +379,8 @@ int run_window(Run& run) {
     }
     while (pending >= step) {
       pending -= step;
-      TouchFrame t;
-      if (began) {
-        t.began = true;
-        t.down = true;
-        began = false;
-      } else if (ended) {
-        t.ended = true;
-        ended = false;
-      } else {
-        t.down = down;
-      }
-      t.x = tx;
-      t.y = ty;
       bool last_one = pending < step;
-      run.frame(past_dialogs(t, *run.text_input, *run.message_box), last_one);
+      run.frame(past_dialogs(touch.next(), *run.text_input, *run.message_box), last_one);
     }
     if (!run.text_input->is_open()) SDL_StopTextInput();
   }

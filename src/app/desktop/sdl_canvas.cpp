@@ -78,7 +78,7 @@ struct SdlCanvas::Fonts {
 };
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Pictures& pictures, const FontFiles& fonts)
-    : renderer_(renderer), pictures_(pictures), fonts_(std::make_unique<Fonts>()) {
+    : renderer_(renderer), pictures_(pictures), fonts_(std::make_unique<Fonts>()), cache_(SDL_DestroyTexture) {
   if (!TTF_WasInit()) TTF_Init();
   fonts_->game_path = fonts.game;
   fonts_->fallback_path = fonts.fallback;
@@ -88,8 +88,6 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Pictures& pictures, const Fon
 }
 
 SdlCanvas::~SdlCanvas() {
-  for (auto& [k, c] : text_cache_) SDL_DestroyTexture(c.texture);
-  for (auto& [k, c] : picture_cache_) SDL_DestroyTexture(c.texture);
   for (auto& [k, s] : surfaces_) SDL_DestroyTexture(s.texture);
 }
 
@@ -105,24 +103,15 @@ void SdlCanvas::set_view(double scale, double offset_x, double offset_y) {
 }
 
 void SdlCanvas::begin_frame() {
-  const bool sweep = age_.pass(true);
+  cache_.frame_passed(true);
   SDL_SetRenderTarget(renderer_, nullptr);
   off_x_ = screen_off_x_;
   off_y_ = screen_off_y_;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (sweep) evict();
 }
 
-void SdlCanvas::skip_frame() {
-  if (age_.pass(false)) evict();
-}
-
-void SdlCanvas::evict() {
-  const auto destroy = [](Cached& c) { SDL_DestroyTexture(c.texture); };
-  age_.sweep(text_cache_, destroy);
-  age_.sweep(picture_cache_, destroy);
-}
+void SdlCanvas::skip_frame() { cache_.frame_passed(false); }
 
 void SdlCanvas::targets_lost() {
   for (auto& [k, s] : surfaces_) SDL_DestroyTexture(s.texture);
@@ -131,8 +120,7 @@ void SdlCanvas::targets_lost() {
 
 void SdlCanvas::device_lost() {
   // Every texture is gone with the device; forget them without freeing.
-  text_cache_.clear();
-  picture_cache_.clear();
+  cache_.forget();
   surfaces_.clear();
 }
 
@@ -217,18 +205,17 @@ void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
   int pw = std::max(1, static_cast<int>(std::lround(info.width * ax * scale_)));
   int ph = std::max(1, static_cast<int>(std::lround(info.height * ay * scale_)));
   if (pw > 4096 || ph > 4096) return;
-  std::uint64_t key = (static_cast<std::uint64_t>(id) << 44) ^ (static_cast<std::uint64_t>(frame) << 28) ^
-                      (static_cast<std::uint64_t>(pw) << 14) ^ static_cast<std::uint64_t>(ph);
-  Cached& c = picture_cache_[key];
-  if (!c.texture) {
+  const std::uint64_t key = RasterCache<SDL_Texture*>::picture_key(id, frame, pw, ph);
+  auto* kept = cache_.find_picture(key);
+  if (!kept) {
     SDL_Surface* s = rasterise(id, frame, pw, ph);
-    c.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    c.opaque = fully_opaque(s);
-    c.width = pw;
-    c.height = ph;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+    const bool opaque = fully_opaque(s);
     SDL_FreeSurface(s);
+    if (!texture) return;
+    kept = &cache_.add_picture(key, {texture, pw, ph, 0, opaque});
   }
-  c.used = age_.now();
+  auto& c = *kept;
   double ox = (how.xscale < 0 ? info.width - info.origin_x : info.origin_x) * ax;
   double oy = (how.yscale < 0 ? info.height - info.origin_y : info.origin_y) * ay;
   SDL_FRect dst{static_cast<float>(cx(x - ox)), static_cast<float>(cy(y - oy)), static_cast<float>(info.width * ax * scale_),
@@ -238,9 +225,9 @@ void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
   const auto alpha = static_cast<Uint8>(std::clamp(how.alpha, 0.0, 1.0) * 255);
   // A picture with no transparent pixel, shown at full opacity, is copied
   // without blending: the same pixels, for less work (the room backgrounds).
-  SDL_SetTextureBlendMode(c.texture, c.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(c.texture, alpha);
-  SDL_RenderCopyExF(renderer_, c.texture, nullptr, &dst, -how.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(c.raster, c.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(c.raster, alpha);
+  SDL_RenderCopyExF(renderer_, c.raster, nullptr, &dst, -how.angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color color, double alpha) {
@@ -391,49 +378,37 @@ SDL_Surface* SdlCanvas::render_text(std::string_view text, double wrap_px, int p
 
 void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {
   if (text.empty() || style.color.a == 0) return;
-  double ys = std::fabs(style.yscale), xs = std::fabs(style.xscale);
+  const double ys = std::fabs(style.yscale);
   int pixel_size = std::max(4, static_cast<int>(std::lround(kFontSize * ys * scale_)));
-  std::string key;
-  key.reserve(text.size() + 48);
-  key.append(text);
-  key += '\x1f';
-  key += std::to_string(pixel_size) + ',' + std::to_string(static_cast<int>(style.wrap * 10)) + ',' +
-         std::to_string(static_cast<int>(xs * 1000)) + ',' + std::to_string(static_cast<int>(style.halign)) + ',' +
-         std::to_string(style.color.r) + ',' + std::to_string(style.color.g) + ',' + std::to_string(style.color.b) +
-         ',' + std::to_string(static_cast<int>(scale_ * 1000));
-  Cached& c = text_cache_[key];
-  if (!c.texture) {
+  std::string key = RasterCache<SDL_Texture*>::text_key(text, pixel_size, style, scale_);
+  auto* kept = cache_.find_text(key);
+  if (!kept) {
     // The wrap width is judged in output pixels at this pixel size, which
     // keeps the breaks the same at every window scale.
     double wrap_px = style.wrap > 0 ? style.wrap * scale_ : -1;
     SDL_Surface* s = render_text(text, wrap_px, pixel_size, style.color, style.halign);
+    int pad = 0;
     if (text_outlined(style.color)) {
       SDL_Surface* ink = render_text(text, wrap_px, pixel_size, kTextInk, style.halign, true);
-      c.pad = text_outline_px(pixel_size);
-      SDL_Surface* both = with_outline(s, ink, c.pad);
+      pad = text_outline_px(pixel_size);
+      SDL_Surface* both = with_outline(s, ink, pad);
       SDL_FreeSurface(ink);
       SDL_FreeSurface(s);
       s = both;
     }
-    c.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-    c.width = s->w;
-    c.height = s->h;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+    const int w = s->w, h = s->h;
     SDL_FreeSurface(s);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    kept = &cache_.add_text(std::move(key), {texture, w, h, pad});
     ++text_rasters_;
   }
-  c.used = age_.now();
-  // The text is placed by its letters; an outline reaches past them.
-  const double k = ys > 0 ? xs / ys : 1;
-  const double pad_x = c.pad * k, pad_y = c.pad;
-  double w = c.width * k, h = c.height;
-  double inner_w = w - 2 * pad_x, inner_h = h - 2 * pad_y;
-  double left = cx(x) - pad_x -
-                (style.halign == HAlign::Left ? 0 : style.halign == HAlign::Center ? inner_w / 2 : inner_w);
-  double top = cy(y) - pad_y - (style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? inner_h / 2 : inner_h);
-  SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h)};
-  SDL_SetTextureAlphaMod(c.texture, style.color.a);
-  SDL_RenderCopyF(renderer_, c.texture, nullptr, &dst);
+  const TextBox box = place_text(cx(x), cy(y), kept->width, kept->height, kept->pad, style);
+  SDL_FRect dst{static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.width),
+                static_cast<float>(box.height)};
+  SDL_SetTextureAlphaMod(kept->raster, style.color.a);
+  SDL_RenderCopyF(renderer_, kept->raster, nullptr, &dst);
 }
 
 double SdlCanvas::text_height(std::string_view text, double wrap, double scale) {

@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/cache_age.h"
+#include "engine/raster_cache.h"
 #include "engine/canvas.h"
 #include "base/fonts.h"
 #include "engine/pictures.h"
@@ -64,13 +64,6 @@ class SdlCanvas : public Canvas {
   static constexpr double kFontSize = kGameFontSize;
 
  private:
-  struct Cached {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;  // in output pixels
-    int pad = 0;                // the outline around a text, in output pixels
-    bool opaque = false;        // a picture with no transparent pixel
-    std::int64_t used = 0;
-  };
   struct Surface {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // canvas pixels
@@ -85,7 +78,6 @@ class SdlCanvas : public Canvas {
   int measure(const std::string& line, int pixel_size);
   SDL_Surface* emoji_surface(const std::string& emoji, int pixel_size);
   const std::string& svg_bytes(const std::string& file);
-  void evict();
   double cx(double x) const { return x * scale_ + off_x_; }
   double cy(double y) const { return y * scale_ + off_y_; }
 
@@ -93,9 +85,7 @@ class SdlCanvas : public Canvas {
   const Pictures& pictures_;
   std::unique_ptr<Fonts> fonts_;
   double scale_ = 1, screen_off_x_ = 0, screen_off_y_ = 0, off_x_ = 0, off_y_ = 0;
-  CacheAge age_;
-  std::unordered_map<std::string, Cached> text_cache_;
-  std::unordered_map<std::uint64_t, Cached> picture_cache_;
+  RasterCache<SDL_Texture*> cache_;
   std::unordered_map<std::string, std::string> svg_files_;
   std::map<SurfaceId, Surface> surfaces_;
   std::uint64_t text_rasters_ = 0, picture_rasters_ = 0;

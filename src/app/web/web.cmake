@@ -13,7 +13,7 @@ target_compile_options(capeworks_core_objects PUBLIC ${WEB_FLAGS})
 target_compile_options(capeworks_core PUBLIC ${WEB_FLAGS})
 target_compile_options(capeworks_game PUBLIC ${WEB_FLAGS})
 
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.cpp)
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
 file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 add_executable(capeworks_web ${WEB_SOURCES})
 target_link_libraries(capeworks_web PRIVATE capeworks_game)

@@ -18,101 +18,51 @@
 #include <string>
 #include <vector>
 
-#include "ui/session.h"
+#include "app/run.h"
+#include "app/web/web_audio.h"
+#include "app/web/web_canvas.h"
+#include "app/web/web_js.h"
+#include "app/web/web_storage.h"
 #include "audio/audio_backends.h"
+#include "audio/synth.h"
 #include "base/content.h"
 #include "base/options.h"
 #include "engine/recording_canvas.h"
 #include "script/script.h"
 #include "standins/standins.h"
-#include "audio/synth.h"
-#include "app/web/web_audio.h"
-#include "app/web/web_canvas.h"
-#include "app/web/web_js.h"
-#include "app/web/web_storage.h"
+#include "ui/session.h"
 
 namespace cw {
 
 namespace {
 
-// The clock of the run: a start moment plus the seconds the run has lived
-// (virtual in the scripted mode, real in play) plus time spent away.
-class RunClock : public Clock {
- public:
-  RunClock(double start, std::function<double()> elapsed) : start_(start), elapsed_(std::move(elapsed)) {}
-  double now() override { return start_ + (elapsed_() + jumped_) / 86400.0; }
-  double seconds() { return elapsed_() + jumped_; }
-  void jump(double seconds) { jumped_ += seconds; }
-
- private:
-  double start_;
-  std::function<double()> elapsed_;
-  double jumped_ = 0;
-};
-
 // The text field of the drawn text-input dialog, in canvas pixels.
 constexpr double kFieldLeft = 40, kFieldTop = 290, kFieldRight = 320, kFieldBottom = 330;
 
-// Everything a run owns, in the order it must be torn down.
-struct Run {
-  Options options;
+// A run in the browser: the shared parts, and the page's canvas, the
+// touch as the page reports it and the loop's time.
+struct Run : RunParts {
   bool scripted = false;
-  Pictures pictures;
-  SoundBank sounds;
-  std::unique_ptr<Journal> journal;
-  Random random;
-  std::unique_ptr<RunClock> clock;
-  std::unique_ptr<MemoryStorage> storage;
-  std::unique_ptr<StandinLifeCycle> life;
-  std::unique_ptr<StandinTextInput> text_input;
-  std::unique_ptr<StandinMessageBox> message_box;
-  std::unique_ptr<StandinVideo> cached_video, zone_video;
-  std::unique_ptr<StandinSocial> social;
-  std::unique_ptr<StandinAchievements> achievements;
-  std::unique_ptr<StandinNotifications> notifications;
-  std::unique_ptr<Audio> audio_backend;
+  MemoryStorage* files = nullptr;  // the storage's files, seeded before the start
   WebAudio* web_audio = nullptr;
-  std::unique_ptr<JournaledAudio> journaled_audio;
   std::unique_ptr<WebCanvas> canvas;
-  std::unique_ptr<RecordingCanvas> recorder;
-  std::unique_ptr<World> world;
-  std::int64_t frames = 0;
   std::int64_t releases = 0;  // touches whose release a frame has run
 
-  // Play: the touch as the page reported it, and the loop's time.
-  bool down = false, began = false, ended = false, away = false;
-  double touch_x = 0, touch_y = 0;
+  TouchState touch;
+  bool away = false;
   double last_ms = -1, pending = 0;
   bool field_open = false;
   std::string field_text;  // the text the HTML field holds
 
   ~Run() {
-    world.reset();
-    recorder.reset();
+    stop_world();
     canvas.reset();
   }
 
-  // One frame, through the same calls as the desktop's frame loop.
+  // One frame; the page's canvas keeps its picture, so a frame that looks
+  // like it is not drawn again.
   void frame(const TouchFrame& touch, bool draw = true) {
-    world->set_drawing(draw);
-    world->frame(touch);
-    bool shown = false;
-    if (draw) {
-      text_input->draw(*recorder, pictures);
-      message_box->draw(*recorder, pictures);
-      // The frame's texts are those the scripted mode reads from now on;
-      // the page's canvas keeps its picture, so a frame that looks like it
-      // is not drawn again.
-      if (recorder->finish_frame()) {
-        canvas->begin_frame();
-        recorder->play();
-        shown = true;
-      }
-    }
-    // Held back or not drawn at all (the scripted mode's waits), the frame
-    // still counts for the canvas's caches.
-    if (!shown) canvas->skip_frame();
-    ++frames;
+    step_frame(touch, draw, *canvas, [] {});
   }
 
   void paused() {
@@ -157,20 +107,8 @@ struct Run {
     if (pending < step - slack) return;
     while (pending >= step - slack) {
       pending = std::max(0.0, pending - step);
-      TouchFrame t;
-      if (began) {
-        t.began = true;
-        t.down = true;
-        began = false;
-      } else if (ended) {
-        t.ended = true;
-        ended = false;
-        ++releases;
-      } else {
-        t.down = down;
-      }
-      t.x = touch_x;
-      t.y = touch_y;
+      TouchFrame t = touch.next();
+      if (t.ended) ++releases;
       frame(past_dialogs(t, *text_input, *message_box), pending < step - slack);
     }
     update_field(false);
@@ -187,48 +125,20 @@ std::unique_ptr<Run> g_run;
 std::map<std::string, std::string> g_seed_files;
 std::string g_answer;
 
-double now_days() {
-  using namespace std::chrono;
-  return static_cast<double>(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) / 86400e6;
-}
-
 bool setup(Run& run) {
-  const Options& o = run.options;
   set_content_dir("/content");
-  run.pictures.load_folder(content_dir() + "/pictures");
-  run.pictures.check_files();
-  run.sounds.load_folder(content_dir() + "/sounds");
-  check_content();
-  run.journal = std::make_unique<Journal>();
-  run.journal->keep_lines(run.scripted);
-  std::uint64_t seed = o.seed ? *o.seed : std::random_device{}() ^ (static_cast<std::uint64_t>(std::random_device{}()) << 32);
-  run.random.seed(seed);
-  double start = o.now ? *o.now : now_days();
-  if (run.scripted) {
-    Run* r = &run;
-    run.clock = std::make_unique<RunClock>(start, [r] { return static_cast<double>(r->frames) / kFps; });
-    run.storage = std::make_unique<MemoryStorage>();
-  } else {
-    double t0 = emscripten_get_now();
-    run.clock = std::make_unique<RunClock>(start, [t0] { return (emscripten_get_now() - t0) / 1000.0; });
-    run.storage = std::make_unique<IndexedDbStorage>();
-  }
+  run.load_content();
+  run.make_journal(run.scripted);
+  run.seed_random();
+  const double t0 = emscripten_get_now();
+  run.make_clock(run.scripted, [t0] { return (emscripten_get_now() - t0) / 1000.0; });
+  auto storage = run.scripted ? std::make_unique<MemoryStorage>() : std::make_unique<IndexedDbStorage>();
+  run.files = storage.get();
+  run.storage = std::move(storage);
   // The files read from IndexedDB (or given to a scripted run) come first.
-  for (auto& [name, bytes] : g_seed_files) run.storage->files[name] = bytes;
+  for (auto& [name, bytes] : g_seed_files) run.files->files[name] = bytes;
   g_seed_files.clear();
-
-  bool phone = o.platform != PlatformKind::Other;
-  Journal* j = run.journal.get();
-  run.life = std::make_unique<StandinLifeCycle>(o.platform, !o.offline);
-  run.text_input = std::make_unique<StandinTextInput>(j);
-  run.message_box = std::make_unique<StandinMessageBox>(j);
-  run.cached_video = std::make_unique<StandinVideo>("cachedvideo", j, phone && !o.offline);
-  run.zone_video = std::make_unique<StandinVideo>("zonevideo", j, phone && !o.offline);
-  run.cached_video->life = run.life.get();
-  run.zone_video->life = run.life.get();
-  run.social = std::make_unique<StandinSocial>(j, !o.offline);
-  run.achievements = std::make_unique<StandinAchievements>(j, phone, !o.offline);
-  run.notifications = std::make_unique<StandinNotifications>(j);
+  run.make_standins();
 
   RunClock* clock = run.clock.get();
   if (run.scripted) {
@@ -239,18 +149,9 @@ bool setup(Run& run) {
     run.audio_backend = std::move(audio);
   }
   // The sounds are journaled only where the journal is kept (a scripted run).
-  Audio* audio = run.audio_backend.get();
-  if (run.scripted) {
-    run.journaled_audio = std::make_unique<JournaledAudio>(*run.audio_backend, *run.journal);
-    audio = run.journaled_audio.get();
-  }
+  Audio* audio = run.audio(run.scripted);
   run.canvas = std::make_unique<WebCanvas>(run.pictures);
-  run.recorder = std::make_unique<RecordingCanvas>(*run.canvas, RecordingCanvas::Mode::HoldBack);
-  run.recorder->set_skipping(o.frame_skip);
-
-  run.world = std::make_unique<World>(platform_of(run, run.recorder.get(), audio));
-  run.world->set_enter_hook(enter_screen);
-  run.world->start(splash_screen);
+  run.start_world(*run.canvas, audio);
   return true;
 }
 
@@ -341,17 +242,9 @@ EMSCRIPTEN_KEEPALIVE void cw_touch(int kind, double px, double py) {
   cw::Run& r = *g_run;
   double x = (px - r.canvas->offset_x()) / r.canvas->scale();
   double y = (py - r.canvas->offset_y()) / r.canvas->scale();
-  if (kind == 0) {
-    r.down = r.began = true;
-  } else if (kind == 1) {
-    if (!r.down) return;
-  } else {
-    if (!r.down) return;
-    r.down = false;
-    r.ended = true;
-  }
-  r.touch_x = x;
-  r.touch_y = y;
+  if (kind == 0) r.touch.press(x, y);
+  else if (kind == 1) r.touch.move(x, y);
+  else r.touch.release(x, y);
 }
 
 // The page is hidden (the app goes to the background) or shown again.

@@ -7,11 +7,9 @@
 
 namespace cw {
 
-WebCanvas::WebCanvas(const Pictures& pictures) : pictures_(pictures) {}
+WebCanvas::WebCanvas(const Pictures& pictures) : pictures_(pictures), cache_(cwjs_free_raster) {}
 
 WebCanvas::~WebCanvas() {
-  for (auto& [k, c] : text_cache_) cwjs_free_raster(c.raster);
-  for (auto& [k, c] : picture_cache_) cwjs_free_raster(c.raster);
   for (auto& [id, s] : surfaces_) cwjs_surface_free(id);
 }
 
@@ -30,22 +28,13 @@ void WebCanvas::set_output(int width, int height) {
 }
 
 void WebCanvas::begin_frame() {
-  const bool sweep = age_.pass(true);
+  cache_.frame_passed(true);
   off_x_ = screen_off_x_;
   off_y_ = screen_off_y_;
   cwjs_frame_begin(width_, height_, screen_off_x_, screen_off_y_, 360 * scale_, 640 * scale_);
-  if (sweep) evict();
 }
 
-void WebCanvas::skip_frame() {
-  if (age_.pass(false)) evict();
-}
-
-void WebCanvas::evict() {
-  const auto free_raster = [](Cached& c) { cwjs_free_raster(c.raster); };
-  age_.sweep(text_cache_, free_raster);
-  age_.sweep(picture_cache_, free_raster);
-}
+void WebCanvas::skip_frame() { cache_.frame_passed(false); }
 
 bool WebCanvas::pictures_pending() const { return cwjs_pictures_pending() != 0; }
 
@@ -59,10 +48,9 @@ void WebCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
   int pw = std::max(1, static_cast<int>(std::lround(info.width * ax * scale_)));
   int ph = std::max(1, static_cast<int>(std::lround(info.height * ay * scale_)));
   if (pw > 4096 || ph > 4096) return;
-  std::uint64_t key = (static_cast<std::uint64_t>(id) << 44) ^ (static_cast<std::uint64_t>(frame) << 28) ^
-                      (static_cast<std::uint64_t>(pw) << 14) ^ static_cast<std::uint64_t>(ph);
-  auto it = picture_cache_.find(key);
-  if (it == picture_cache_.end()) {
+  const std::uint64_t key = RasterCache<int>::picture_key(id, frame, pw, ph);
+  auto* kept = cache_.find_picture(key);
+  if (!kept) {
     const PictureFrame& f = info.frames[static_cast<size_t>(frame)];
     double kx = pw / info.width, ky = ph / info.height;
     int raster = cwjs_picture_raster(f.svg.c_str(), pw, ph, f.emoji.c_str(), f.emoji_x * kx, f.emoji_y * ky,
@@ -70,12 +58,11 @@ void WebCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
     // Not decoded yet: nothing this frame, the picture comes when ready.
     if (raster < 0) return;
     ++rasters_;
-    it = picture_cache_.emplace(key, Cached{raster, pw, ph, 0}).first;
+    kept = &cache_.add_picture(key, {raster, pw, ph});
   }
-  it->second.used = age_.now();
   double ox = (how.xscale < 0 ? info.width - info.origin_x : info.origin_x) * ax;
   double oy = (how.yscale < 0 ? info.height - info.origin_y : info.origin_y) * ay;
-  cwjs_draw_raster(it->second.raster, cx(x - ox), cy(y - oy), info.width * ax * scale_, info.height * ay * scale_,
+  cwjs_draw_raster(kept->raster, cx(x - ox), cy(y - oy), info.width * ax * scale_, info.height * ay * scale_,
                    ox * scale_, oy * scale_, how.angle, how.xscale < 0, how.yscale < 0,
                    std::clamp(how.alpha, 0.0, 1.0));
 }
@@ -87,18 +74,11 @@ void WebCanvas::rect(double x1, double y1, double x2, double y2, Color color, do
 
 void WebCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {
   if (text.empty() || style.color.a == 0) return;
-  double ys = std::fabs(style.yscale), xs = std::fabs(style.xscale);
+  const double ys = std::fabs(style.yscale);
   int pixel_size = std::max(4, static_cast<int>(std::lround(kFontSize * ys * scale_)));
-  std::string key;
-  key.reserve(text.size() + 48);
-  key.append(text);
-  key += '\x1f';
-  key += std::to_string(pixel_size) + ',' + std::to_string(static_cast<int>(style.wrap * 10)) + ',' +
-         std::to_string(static_cast<int>(style.halign)) + ',' + std::to_string(style.color.r) + ',' +
-         std::to_string(style.color.g) + ',' + std::to_string(style.color.b) + ',' +
-         std::to_string(static_cast<int>(scale_ * 1000));
-  auto it = text_cache_.find(key);
-  if (it == text_cache_.end()) {
+  std::string key = RasterCache<int>::text_key(text, pixel_size, style, scale_);
+  auto* kept = cache_.find_text(key);
+  if (!kept) {
     // The wrap width is judged in output pixels at this pixel size, which
     // keeps the breaks the same at every scale.
     double wrap_px = style.wrap > 0 ? style.wrap * scale_ : -1;
@@ -108,19 +88,10 @@ void WebCanvas::text(double x, double y, std::string_view text, const TextStyle&
     int raster = cwjs_text_raster(s.c_str(), pixel_size, wrap_px, static_cast<int>(style.halign), style.color.r,
                                   style.color.g, style.color.b, pad, &w, &h);
     ++rasters_;
-    it = text_cache_.emplace(std::move(key), Cached{raster, w, h, 0, pad}).first;
+    kept = &cache_.add_text(std::move(key), {raster, w, h, pad});
   }
-  Cached& c = it->second;
-  c.used = age_.now();
-  // The text is placed by its letters; an outline reaches past them.
-  const double k = ys > 0 ? xs / ys : 1;
-  const double pad_x = c.pad * k, pad_y = c.pad;
-  double w = c.width * k, h = c.height;
-  double inner_w = w - 2 * pad_x, inner_h = h - 2 * pad_y;
-  double left = cx(x) - pad_x -
-                (style.halign == HAlign::Left ? 0 : style.halign == HAlign::Center ? inner_w / 2 : inner_w);
-  double top = cy(y) - pad_y - (style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? inner_h / 2 : inner_h);
-  cwjs_draw_raster(c.raster, left, top, w, h, 0, 0, 0, 0, 0, style.color.a / 255.0);
+  const TextBox box = place_text(cx(x), cy(y), kept->width, kept->height, kept->pad, style);
+  cwjs_draw_raster(kept->raster, box.left, box.top, box.width, box.height, 0, 0, 0, 0, 0, style.color.a / 255.0);
 }
 
 double WebCanvas::text_height(std::string_view text, double wrap, double scale) {

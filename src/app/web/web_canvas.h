@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/cache_age.h"
+#include "engine/raster_cache.h"
 #include "engine/canvas.h"
 #include "engine/pictures.h"
 
@@ -54,25 +54,16 @@ class WebCanvas : public Canvas {
   static constexpr double kFontSize = kGameFontSize;
 
  private:
-  struct Cached {
-    int raster = -1;            // the browser's off-screen canvas
-    int width = 0, height = 0;  // in output pixels
-    std::int64_t used = 0;
-    int pad = 0;                // a text's outline, past its letters on each side
-  };
   struct Surface {
     int width = 0, height = 0;  // canvas pixels
   };
-  void evict();
   double cx(double x) const { return x * scale_ + off_x_; }
   double cy(double y) const { return y * scale_ + off_y_; }
 
   const Pictures& pictures_;
   int width_ = kWidth, height_ = kHeight;
   double scale_ = 1, screen_off_x_ = 0, screen_off_y_ = 0, off_x_ = 0, off_y_ = 0;
-  CacheAge age_;
-  std::unordered_map<std::string, Cached> text_cache_;
-  std::unordered_map<std::uint64_t, Cached> picture_cache_;
+  RasterCache<int> cache_;
   std::map<SurfaceId, Surface> surfaces_;
   std::uint64_t rasters_ = 0;
   static constexpr int kWidth = 360, kHeight = 640;
