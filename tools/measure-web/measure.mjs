@@ -1,4 +1,4 @@
-// make measure-web: the browser build's figures (tests/web/figures.mjs) and
+// make measure-web: the browser build's figures (tests/app/web/figures.mjs) and
 // Lighthouse's audit of the served site on a phone, unthrottled and with
 // the processor slowed four times, printed as one table. A measured run on
 // this machine, not a test.
@@ -10,7 +10,7 @@ import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
-import { serve } from '../../src/platform/web/serve.mjs';
+import { serve } from '../../src/app/web/serve.mjs';
 
 const source = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const arg = (name, fallback) => {
@@ -38,7 +38,7 @@ const figures = {};
 for (const cpu of arg('figures', 'yes') === 'no' ? [] : [1, 4]) {
   const out = join(work, `figures-${cpu}.json`);
   console.error(`figures, processor slowed ${cpu}x...`);
-  execFileSync(process.execPath, [join(source, 'tests/web/figures.mjs'), '--site', site, '--loads', loads,
+  execFileSync(process.execPath, [join(source, 'tests/app/web/figures.mjs'), '--site', site, '--loads', loads,
                                   '--cpu', String(cpu), '--json', out], { stdio: ['ignore', 'inherit', 'inherit'] });
   figures[cpu] = JSON.parse(readFileSync(out, 'utf8'));
 }
