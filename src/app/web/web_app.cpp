@@ -127,7 +127,7 @@ std::string g_answer;
 
 bool setup(Run& run) {
   set_content_dir("/content");
-  run.load_content();
+  run.load_content(/*check_picture_files=*/false);
   run.make_journal(run.scripted);
   run.seed_random();
   const double t0 = emscripten_get_now();

@@ -435,14 +435,20 @@ var capeworks = (function () {
     Module.wasmBinary = got['capeworks.wasm'];
     var data = got['capeworks.data'];
     Module.getPreloadedPackage = function () { return data.buffer; };
+    // Run from its bytes as a script of its own, which the browser compiles
+    // away from the main thread.
     var code = document.createElement('script');
-    code.textContent = new TextDecoder().decode(got['capeworks.js']);
+    code.src = URL.createObjectURL(new Blob([got['capeworks.js']], { type: 'text/javascript' }));
     got = {};
     document.body.appendChild(code);
   }
   retry.addEventListener('click', load);
   api.retry = load;
-  load();
+  // The page's font and its first paint come first; on a slow network the
+  // player then sees "Loading the agency…" while the rest arrives.
+  fontReady().then(function () {
+    requestAnimationFrame(function () { setTimeout(load, 0); });
+  });
 
   // ---- The offline cache. A new version that takes over an open page
   // (found at this launch) starts at once: the game pauses as for the
