@@ -52,7 +52,8 @@ for (const f of files) {
 }
 
 const served = await serveSite(site);
-const browser = await launch();
+// Sound waits for the first touch, as on a phone.
+const browser = await launch(['--autoplay-policy=user-gesture-required']);
 const { url, sent } = served;
 
 // First visits, each in a fresh profile; then starts from the offline cache.
@@ -79,9 +80,9 @@ for (let i = 0; i < loads; i++) {
   await context.close();
 }
 
-// The first touch of a new player, which starts the sound: the long tasks
-// of the main thread in the 5 s after it (the splash goes on to the
-// control room meanwhile); the baseline is the same 5 s with no touch.
+// The first touch of a new player, on the control room once the splash
+// has gone: it starts the sound (music and ambience). The long tasks of the
+// main thread in the 5 s after it, beside the same 5 s with no touch.
 const firstTouch = async (touch) => {
   const context = await phone(browser);
   const page = await context.newPage();
@@ -89,6 +90,8 @@ const firstTouch = async (touch) => {
   await page.goto(url);
   await started(page);
   await page.waitForFunction(() => capeworks.firstCompleteFrameMs > 0, null, { timeout: 60000 });
+  await page.waitForFunction(() => !capeworks.texts().includes('Loading the agency'), null, { timeout: 60000 });
+  await page.waitForFunction(() => !capeworks.picturesPending(), null, { timeout: 60000 });
   await page.waitForTimeout(1000);
   await page.evaluate(() => {
     window.longTasks = [];
@@ -124,9 +127,19 @@ async function steady(iniPath) {
   await page.goto(url);
   await started(page);
   await page.waitForFunction(() => capeworks.warmedUp, null, { timeout: 180000 });
-  // Close the away report, then let the room run.
-  await page.touchscreen.tap(195, 600);
+  // Close the away report (its close button, ui 0), then let the room run.
+  const close = (await page.evaluate(() => capeworks.buttons())).split('\n').map((l) => l.split('\t'))
+    .find((b) => b[0] === 'ui' && b[1] === '0');
+  if (close) {
+    const view = page.viewportSize();
+    const scale = Math.min(view.width / 360, view.height / 640);
+    const left = (view.width - 360 * scale) / 2, top = (view.height - 640 * scale) / 2;
+    await page.touchscreen.tap(left + (+close[3] + close[5] / 2) * scale, top + (+close[4] + close[6] / 2) * scale);
+  } else {
+    await page.touchscreen.tap(195, 600);
+  }
   await page.waitForTimeout(2000);
+  if ((await page.evaluate(() => capeworks.texts())).includes('While you were away')) throw new Error('the away report stays open');
   const cdp = await slowed(context, page);
   await page.waitForTimeout(1000);
   await cdp.send('Performance.enable');

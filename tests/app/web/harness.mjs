@@ -46,7 +46,7 @@ function findChromium() {
   return null;
 }
 
-export async function launch() {
+export async function launch(extraArgs = []) {
   const executablePath = findChromium();
   if (!executablePath) fail('no chromium on PATH (Debian package chromium, or set CHROMIUM)');
   try {
@@ -54,7 +54,7 @@ export async function launch() {
     return await chromium.launch({
       executablePath,
       args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-             '--disable-component-update', '--disable-sync'],
+             '--disable-component-update', '--disable-sync', ...extraArgs],
     });
   } catch (e) {
     fail(`chromium (${executablePath}) cannot start: ${String(e.message || e).split('\n')[0]}`);
