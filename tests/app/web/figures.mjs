@@ -140,8 +140,10 @@ async function steady(iniPath) {
   }
   await page.waitForTimeout(2000);
   if ((await page.evaluate(() => capeworks.texts())).includes('While you were away')) throw new Error('the away report stays open');
+  // Slowed, the page may lower its canvas's pixel ratio (every 3 s at
+  // most): let it settle first.
   const cdp = await slowed(context, page);
-  await page.waitForTimeout(1000);
+  await page.waitForTimeout(cpu > 1 ? 13000 : 1000);
   await cdp.send('Performance.enable');
   const metric = async (name) => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
   const f0 = await page.evaluate(() => Module._cw_frames());
@@ -166,6 +168,7 @@ async function steady(iniPath) {
   const task = ((await metric('TaskDuration')) - task0) * 1000;
   const heap = await metric('JSHeapUsedSize');
   const wasm = await page.evaluate(() => Module.HEAPU8.length);
+  const ratio = await page.evaluate(() => capeworks.ratio());
   // The baseline: an animation frame callback that does nothing, same page.
   const empty = await page.evaluate(() => new Promise((done) => {
     const out = [];
@@ -173,7 +176,7 @@ async function steady(iniPath) {
     requestAnimationFrame(f);
   }));
   await context.close();
-  return { ticks, dropped, frames, task, heap, wasm, empty };
+  return { ticks, dropped, frames, task, heap, wasm, empty, ratio };
 }
 const few = await steady(join(source, 'tests/scripts/control_room_deploy.ini'));
 const many = await steady(join(source, 'tests/crash/agency-199-at-work.ini'));
@@ -190,7 +193,7 @@ console.log(`steady frame, frame loop: median ${median(ticks).toFixed(2)} ms, 95
 console.log(`steady frame, frame loop per game frame: ${(ticks.reduce((a, b) => a + b, 0) / frames).toFixed(2)} ms (${frames} game frames, each animation frame runs those due and draws the last)`);
 console.log(`steady frame, every main-thread task: ${(task / frames).toFixed(2)} ms a game frame (${frames} frames in 10 s)`);
 console.log(`baseline, an empty animation frame callback: median ${median(empty).toFixed(3)} ms`);
-console.log(`dropped animation frames in 10 s, control room at pixel ratio 3: ${few.dropped} with 2 heroes at work, ${many.dropped} with 199`);
+console.log(`dropped animation frames in 10 s, control room on a phone of pixel ratio 3: ${few.dropped} with 2 heroes at work (canvas at ${few.ratio}), ${many.dropped} with 199 (canvas at ${many.ratio})`);
 const tasks = (r) => `${r.tasks.length} (longest ${Math.max(0, ...r.tasks).toFixed(0)} ms; sound ${r.audio}, ${r.made} sounds made)`;
 console.log(`long tasks in the 5 s after the first touch: ${tasks(touched)}; the same 5 s with no touch: ${tasks(untouched)}`);
 console.log(`memory: JavaScript heap ${(few.heap / 1048576).toFixed(1)} MiB, the game's own ${(few.wasm / 1048576).toFixed(0)} MiB (2 heroes); ${(many.heap / 1048576).toFixed(1)} MiB and ${(many.wasm / 1048576).toFixed(0)} MiB (199)`);
@@ -202,7 +205,7 @@ if (jsonOut) {
     cachedFirstFrameMs: m(warm, 1), longTasksAfterTouch: touched.tasks.length,
     longestTaskAfterTouchMs: Math.max(0, ...touched.tasks), longTasksNoTouch: untouched.tasks.length,
     longestTaskNoTouchMs: Math.max(0, ...untouched.tasks), frameMs: median(ticks), frameMs95: pct(ticks, 0.95),
-    droppedFew: few.dropped, droppedMany: many.dropped, heapMiB: few.heap / 1048576, gameMiB: few.wasm / 1048576,
+    droppedFew: few.dropped, droppedMany: many.dropped, ratioFew: few.ratio, ratioMany: many.ratio, heapMiB: few.heap / 1048576, gameMiB: few.wasm / 1048576,
     heapManyMiB: many.heap / 1048576, gameManyMiB: many.wasm / 1048576,
   }, null, 2));
 }

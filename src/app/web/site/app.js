@@ -139,9 +139,29 @@ var capeworks = (function () {
   // The canvas holds at most two device pixels to a CSS pixel: the game's
   // bold outlines and lettering stay sharp at that, and a phone of three
   // has less than half the pixels to fill each frame.
-  var MAX_RATIO = 2;
+  // A phone too slow to fill that many each frame (it keeps missing the
+  // display's refresh) gets fewer: the cap steps down to one pixel a pixel.
+  var MAX_RATIO = 2, MIN_RATIO = 1;
+  var ratioCap = MAX_RATIO;
+  var refresh = { last: 0, missed: 0, frames: 0 };
+  function watchRefresh(now) {
+    var gap = refresh.last ? now - refresh.last : 0;
+    refresh.last = now;
+    // Gaps over 100 ms are stalls (a new screen's pictures, the page
+    // hidden), not the steady cost of drawing.
+    if (gap <= 0 || gap > 100) return;
+    var missed = Math.max(0, Math.round(gap / (1000 / 60)) - 1);
+    refresh.missed += missed;
+    refresh.frames += 1 + missed;
+    if (refresh.frames < 180) return;
+    if (refresh.missed > 9 && ratioCap > MIN_RATIO && (window.devicePixelRatio || 1) > MIN_RATIO) {
+      ratioCap = Math.max(MIN_RATIO, ratioCap - 0.25);
+      resize();
+    }
+    refresh.missed = refresh.frames = 0;
+  }
   function resize() {
-    var ratio = CW.ratio = Math.min(MAX_RATIO, window.devicePixelRatio || 1);
+    var ratio = CW.ratio = Math.min(ratioCap, window.devicePixelRatio || 1);
     var w = window.innerWidth, h = window.innerHeight;
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
@@ -222,6 +242,7 @@ var capeworks = (function () {
 
   function loop(now) {
     requestAnimationFrame(loop);
+    watchRefresh(now);
     var t0 = performance.now();
     Module._cw_tick(now);
     var t1 = performance.now();
@@ -376,6 +397,7 @@ var capeworks = (function () {
   api.buttons = function () { return call('cw_buttons', 'string', [], []); };
   api.state = function () { return call('cw_save_text', 'string', [], []); };
   api.picturesPending = function () { return Module._cw_pictures_pending(); };
+  api.ratio = function () { return CW.ratio; };
 
   // ---- Loading: the code, its compiled part and the content, fetched
   // here so that the bar shows the bytes in against the whole; a file that
@@ -444,10 +466,21 @@ var capeworks = (function () {
   }
   retry.addEventListener('click', load);
   api.retry = load;
-  // The page's font and its first paint come first; on a slow network the
-  // player then sees "Loading the agency…" while the rest arrives.
+  // The page's font and its first paint with "Loading the agency…" come
+  // first, so that a slow network shows it at once; then the rest.
+  var loading = false;
+  var startLoad = function () {
+    if (loading) return;
+    loading = true;
+    load();
+  };
   fontReady().then(function () {
-    requestAnimationFrame(function () { setTimeout(load, 0); });
+    try {
+      new PerformanceObserver(function (list) {
+        if (list.getEntries().some(function (e) { return e.name === 'first-contentful-paint'; })) startLoad();
+      }).observe({ type: 'paint', buffered: true });
+    } catch (e) {}
+    setTimeout(startLoad, 500);  // no paint timing, or a page opened in the background
   });
 
   // ---- The offline cache. A new version that takes over an open page
