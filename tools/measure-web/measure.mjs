@@ -101,7 +101,7 @@ const rows = [
   ['first frame from the offline cache', ms(f1.cachedFirstFrameMs), ms(f4.cachedFirstFrameMs)],
   ['long tasks in 5 s after the first touch', `${f1.longTasksAfterTouch} (longest ${ms(f1.longestTaskAfterTouchMs)})`,
    `${f4.longTasksAfterTouch} (longest ${ms(f4.longestTaskAfterTouchMs)})`],
-  ['the same 5 s with no touch (the splash going on to the room)', `${f1.longTasksNoTouch} (longest ${ms(f1.longestTaskNoTouchMs)})`,
+  ['the same 5 s with no touch', `${f1.longTasksNoTouch} (longest ${ms(f1.longestTaskNoTouchMs)})`,
    `${f4.longTasksNoTouch} (longest ${ms(f4.longestTaskNoTouchMs)})`],
   ['frame loop, median / 95th', `${f1.frameMs.toFixed(2)} / ${f1.frameMs95.toFixed(2)} ms`,
    `${f4.frameMs.toFixed(2)} / ${f4.frameMs95.toFixed(2)} ms`],
