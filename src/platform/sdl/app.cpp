@@ -7,6 +7,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -98,6 +101,7 @@ struct Run {
   std::unique_ptr<World> world;
   std::int64_t frames = 0;
   FrameStats stats;
+  std::string presenting;  // which renderer draws and why, for --stats
   bool quit = false;
   WindowPlace windowed;  // the window's place out of full screen
 
@@ -126,7 +130,7 @@ struct Run {
       if (shown) {
         canvas->begin_frame();
         recorder->play();
-        if (window) SDL_RenderPresent(renderer);
+        if (window && !options.headless) SDL_RenderPresent(renderer);
       }
       stats.drawn(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), shown);
     }
@@ -138,14 +142,25 @@ struct Run {
 
   void end() {
     game_end(*world);
-    if (options.stats) std::printf("capeworks: %s\n", stats.report().c_str());
+    if (options.stats) std::printf("capeworks: %s\ncapeworks: %s\n", presenting.c_str(), stats.report().c_str());
   }
 };
 
 class HeadlessHost : public RunScriptHost<Run> {
  public:
   using RunScriptHost::RunScriptHost;
-  bool screenshot(const std::string& path) override { return IMG_SavePNG(run_.headless_surface, path.c_str()) == 0; }
+  bool screenshot(const std::string& path) override {
+    if (run_.window) {
+      // The accelerated headless canvas: read back what was last drawn.
+      SDL_Texture* target = SDL_GetRenderTarget(run_.renderer);
+      SDL_SetRenderTarget(run_.renderer, nullptr);
+      const bool read = SDL_RenderReadPixels(run_.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                             run_.headless_surface->pixels, run_.headless_surface->pitch) == 0;
+      SDL_SetRenderTarget(run_.renderer, target);
+      if (!read) return false;
+    }
+    return IMG_SavePNG(run_.headless_surface, path.c_str()) == 0;
+  }
 };
 
 // The window opens where it was when the game last ended, if that place is
@@ -191,6 +206,84 @@ bool open_game_window(Run& run) {
   SDL_GetWindowSize(run.window, &run.windowed.width, &run.windowed.height);
   if (place->fullscreen) SDL_SetWindowFullscreen(run.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   return true;
+}
+
+// The name OpenGL gives its rasteriser behind `renderer`, or "" when the
+// renderer is not OpenGL.
+std::string gl_rasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl") return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Whether that rasteriser runs on the processor: Mesa's llvmpipe, softpipe
+// and swrast, and the stand-ins other systems offer without a driver.
+bool draws_in_software(std::string gl) {
+  for (char& c : gl) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "gdi generic", "basic render"})
+    if (gl.find(name) != std::string::npos) return true;
+  return false;
+}
+
+// Why OpenGL here can only be a software one, without asking it (asking
+// loads the whole rasteriser): Mesa told so, or no graphics device at all.
+// "" when only OpenGL itself can tell.
+std::string no_gpu_reason() {
+  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"))
+    if (*forced && std::string_view(forced) != "0" && std::string_view(forced) != "false")
+      return "LIBGL_ALWAYS_SOFTWARE is set";
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  if (!std::filesystem::exists("/dev/dri", ec) && !std::filesystem::exists("/dev/nvidiactl", ec))
+    return "the machine has no graphics device";
+#endif
+  return "";
+}
+
+// SDL's software renderer, drawing straight into the window's own
+// framebuffer (with framebuffer acceleration off SDL puts no OpenGL texture
+// between the two): on a machine without a GPU the cheapest present there is.
+SDL_Renderer* software_window_renderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software")
+      return SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  return nullptr;
+}
+
+// The window's renderer as `choice` asks: by default the accelerated one
+// unless OpenGL is a software rasteriser or missing, then the software
+// renderer. `presenting` says which and why.
+SDL_Renderer* window_renderer(SDL_Window* window, RendererChoice choice, std::string& presenting) {
+  std::string why;
+  if (choice == RendererChoice::Software) why = "--renderer software";
+  else if (choice == RendererChoice::Auto) why = no_gpu_reason();
+  if (why.empty()) {
+    // With vsync a present waits for the display: never more frames than it shows.
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (r) {
+      const std::string gl = gl_rasteriser(r);
+      if (choice == RendererChoice::Accelerated || !draws_in_software(gl)) {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(r, &info);
+        presenting = std::string("accelerated renderer ") + info.name + (gl.empty() ? "" : " on " + gl);
+        return r;
+      }
+      SDL_DestroyRenderer(r);
+      why = "OpenGL here is " + gl + ", a software rasteriser";
+    } else {
+      why = std::string("no accelerated renderer: ") + SDL_GetError();
+    }
+  }
+  SDL_Renderer* r = software_window_renderer(window);
+  if (r) presenting = "software renderer into the window's framebuffer (" + why + ")";
+  return r;
 }
 
 bool is_fullscreen(Run& run) { return SDL_GetWindowFlags(run.window) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
@@ -280,7 +373,19 @@ bool setup(Run& run) {
 
   if (o.headless) {
     run.headless_surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    run.renderer = SDL_CreateSoftwareRenderer(run.headless_surface);
+    if (o.renderer == RendererChoice::Accelerated) {
+      // OpenGL without a display (SDL's offscreen driver): the accelerated
+      // path's pixels, to hold against the software renderer's.
+      run.window = SDL_CreateWindow("Capeworks", 0, 0, kCanvasWidth, kCanvasHeight, SDL_WINDOW_HIDDEN);
+      if (run.window) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+      if (run.renderer) {
+        const std::string gl = gl_rasteriser(run.renderer);
+        run.presenting = "accelerated headless renderer" + (gl.empty() ? std::string() : " on " + gl);
+      }
+    } else {
+      run.renderer = SDL_CreateSoftwareRenderer(run.headless_surface);
+      run.presenting = "software headless renderer";
+    }
     if (!run.renderer) {
       std::fprintf(stderr, "capeworks: cannot make the headless canvas: %s\n", SDL_GetError());
       return false;
@@ -290,10 +395,7 @@ bool setup(Run& run) {
   } else {
     if (!open_game_window(run)) return false;
     SDL_SetWindowMinimumSize(run.window, kMinWindowWidth, kMinWindowHeight);
-    // With vsync a present waits for the display: never more frames than it shows.
-    run.renderer = SDL_CreateRenderer(run.window, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-    if (!run.renderer) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_SOFTWARE);
+    run.renderer = window_renderer(run.window, o.renderer, run.presenting);
     if (!run.renderer) {
       std::fprintf(stderr, "capeworks: cannot draw in the window: %s\n", SDL_GetError());
       return false;
@@ -521,8 +623,9 @@ bool locate_game_files(const Options& options) {
 
 int run_app(const Options& options) {
   if (options.headless) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    if (SDL_Init(0) != 0) {
+    const bool gl = options.renderer == RendererChoice::Accelerated;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, gl ? "offscreen" : "dummy");
+    if (SDL_Init(gl ? SDL_INIT_VIDEO : 0) != 0) {
       std::fprintf(stderr, "capeworks: %s\n", SDL_GetError());
       return 1;
     }

@@ -69,6 +69,7 @@ class SdlCanvas : public Canvas {
     int width = 0, height = 0;  // in output pixels
     int pad = 0;                // the outline around a text, in output pixels
     bool opaque = false;        // a picture with no transparent pixel
+    SDL_Surface* pixels = nullptr;  // a picture's pixels, kept once it is drawn turned
     std::int64_t used = 0;
   };
   struct Surface {
