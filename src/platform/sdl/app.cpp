@@ -102,6 +102,10 @@ struct Run {
   std::int64_t frames = 0;
   FrameStats stats;
   std::string presenting;  // which renderer draws and why, for --stats
+  std::chrono::steady_clock::time_point t0;  // the window's clock starts here
+  double world_seconds = 0;  // the moment the last step was due, from t0
+  std::int64_t sleeps = 0;   // the frame loop's sleeps past the next step
+  double slept = 0;          // and their seconds
   bool quit = false;
   WindowPlace windowed;  // the window's place out of full screen
 
@@ -142,7 +146,10 @@ struct Run {
 
   void end() {
     game_end(*world);
-    if (options.stats) std::printf("capeworks: %s\ncapeworks: %s\n", presenting.c_str(), stats.report().c_str());
+    if (!options.stats) return;
+    std::printf("capeworks: %s\ncapeworks: %s\n", presenting.c_str(), stats.report().c_str());
+    if (!options.headless) std::printf("capeworks: slept %lld times between changes, %.1f s in all\n",
+                                       static_cast<long long>(sleeps), slept);
   }
 };
 
@@ -352,9 +359,14 @@ bool setup(Run& run) {
     Run* r = &run;
     run.clock = std::make_unique<RunClock>(start, [r] { return static_cast<double>(r->frames) / kFps; });
   } else {
-    auto t0 = std::chrono::steady_clock::now();
-    run.clock = std::make_unique<RunClock>(start, [t0] {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // In a window a step reads the moment it was due, whenever it runs
+    // (steps missed while the loop slept run at once on waking). A
+    // drawing that reads the clock may change with every frame.
+    run.t0 = std::chrono::steady_clock::now();
+    Run* r = &run;
+    run.clock = std::make_unique<RunClock>(start, [r] {
+      if (r->world && r->world->drawing_now()) r->world->note_drawn_change(r->world->frame_number() + 1);
+      return r->world_seconds;
     });
   }
   run.storage = std::make_unique<FolderStorage>(data_folder(o));
@@ -478,12 +490,52 @@ int run_window(Run& run) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   update_view(run);
   using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  double pending = 0;
+  const auto seconds_now = [&run] { return std::chrono::duration<double>(clock::now() - run.t0).count(); };
+  const double step = 1.0 / kFps;
+  // Further behind than this (a stalled process), the steps between are
+  // dropped; a planned sleep is never that long.
+  constexpr double kMostBehind = 1.25;
+  // A still screen wakes at least once a second.
+  constexpr std::int64_t kLongestSleep = kFps;
+  double next_due = seconds_now() + step;  // when the next step is due
+  double last = seconds_now();
   bool down = false, began = false, ended = false, away = false;
   double tx = 0, ty = 0;
+  std::int64_t woke_for = -1;  // the frame a sleep waited for
+  bool still = false;          // the last drawn frame changed nothing, or only what was foreseen
   auto* audio = dynamic_cast<SdlAudio*>(run.audio_backend.get());
   while (!run.quit) {
+    // The steps due by now, the touch as it stands; only the last is drawn.
+    double now = seconds_now();
+    if (audio) audio->update(now - last);
+    last = now;
+    if (!away) {
+      if (now - next_due > kMostBehind) next_due = now - kMostBehind;
+      while (now >= next_due) {
+        TouchFrame t;
+        if (began) {
+          t.began = true;
+          t.down = true;
+          began = false;
+        } else if (ended) {
+          t.ended = true;
+          ended = false;
+        } else {
+          t.down = down;
+        }
+        t.x = tx;
+        t.y = ty;
+        run.world_seconds = next_due;
+        next_due += step;
+        const bool last_one = now < next_due;
+        const std::int64_t number = run.world->frame_number();
+        const std::int64_t presented = run.stats.presented_frames();
+        run.frame(past_dialogs(t, *run.text_input, *run.message_box), last_one);
+        if (last_one) still = run.stats.presented_frames() == presented || number == woke_for;
+      }
+    }
+    if (!run.text_input->is_open()) SDL_StopTextInput();
+
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -548,41 +600,34 @@ int run_window(Run& run) {
       }
     }
     if (run.text_input->is_open()) SDL_StartTextInput();
-    auto now = clock::now();
-    double dt = std::chrono::duration<double>(now - last).count();
-    last = now;
     if (away) {
+      next_due = seconds_now() + step;
       SDL_Delay(50);
       continue;
     }
-    pending = std::min(pending + dt, 0.25);
-    if (audio) audio->update(dt);
-    const double step = 1.0 / kFps;
-    if (pending < step) {
-      // Nothing is due: sleep until the next step is (rounded up, so the
-      // loop never spins through the last fraction of a millisecond).
-      SDL_Delay(static_cast<Uint32>(std::ceil((step - pending) * 1000)));
-      continue;
+    // Till the next step; on a still screen with no touch down, till the
+    // next frame that may look different, or input. The steps in between
+    // run on waking, each at the moment it was due.
+    double wake = next_due;
+    if (still && !down && !began && !ended && !run.text_input->is_open()) {
+      const std::int64_t next = run.world->frame_number();
+      const std::int64_t change = std::min(run.world->next_change_frame(), next + kLongestSleep);
+      wake = next_due + static_cast<double>(change - next) * step;
+      woke_for = change;
     }
-    while (pending >= step) {
-      pending -= step;
-      TouchFrame t;
-      if (began) {
-        t.began = true;
-        t.down = true;
-        began = false;
-      } else if (ended) {
-        t.ended = true;
-        ended = false;
+    now = seconds_now();
+    if (wake > now) {
+      // Rounded up, so the loop never spins through the last fraction of a
+      // millisecond.
+      const auto ms = static_cast<Uint32>(std::ceil((wake - now) * 1000));
+      if (wake > next_due) {
+        ++run.sleeps;
+        run.slept += wake - now;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
       } else {
-        t.down = down;
+        SDL_Delay(ms);
       }
-      t.x = tx;
-      t.y = ty;
-      bool last_one = pending < step;
-      run.frame(past_dialogs(t, *run.text_input, *run.message_box), last_one);
     }
-    if (!run.text_input->is_open()) SDL_StopTextInput();
   }
   remember_window_place(run);
   run.end();
