@@ -9,6 +9,7 @@
 // damaged one before any whole one), so that no moment of the rotation
 // holds fewer whole copies than before it. Every write, rename and remove
 // is checked; the player is told once when progress cannot be saved.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,15 +33,13 @@ std::string save_message(const std::string& key, const std::string& reason, cons
   return text;
 }
 
-double tutorial_flag(const std::string& text) {
-  IniReader r(text);
-  return r.number("PlayerStats", "TutorialCompleted").value_or(0);
-}
-
 // A whole save of a game whose tutorial is done: what a backup may stand in
 // for.
 bool whole_game(const std::optional<std::string>& text) {
-  return text && !save_damage(*text) && tutorial_flag(*text) == 1;
+  if (!text) return false;
+  IniReader r(*text);
+  double tutorial = 0;
+  return !save_damage(*text, r, &tutorial) && tutorial == 1;
 }
 
 // The copy waiting to become the first backup.
@@ -112,7 +111,15 @@ void Game::startup_save_check() {
   std::optional<std::string> failure;  // the first write that failed
 
   std::optional<std::string> text = storage.read(kSaveFile);
-  std::optional<std::string> damage = text ? save_damage(*text) : std::nullopt;
+  // One reading of the text serves its check, its tutorial flag and the
+  // load.
+  std::unique_ptr<IniReader> reading;
+  double flag = 0;
+  std::optional<std::string> damage;
+  if (text) {
+    reading = std::make_unique<IniReader>(*text);
+    damage = save_damage(*text, *reading, &flag);
+  }
   std::string kept_as = kSaveFile;
   bool save_free = !text;  // whether a restored copy may be written in its place
   if (damage) {
@@ -128,11 +135,18 @@ void Game::startup_save_check() {
 
   if (!text || damage) {
     const bool missing = !text;
+    reading.reset();
     text.reset();
     // The copy a killed rotation left waiting is the newest of all.
     for (int b = 0; b <= kSaveBackups && !text; ++b) {
       auto backup = storage.read(save_backup_name(b));
       if (whole_game(backup)) text = std::move(backup);
+    }
+    if (text) {
+      // The copy found stands in: read once more, now as the game's save.
+      reading = std::make_unique<IniReader>(*text);
+      flag = reading->number_ahead("PlayerStats", "TutorialCompleted").value_or(0);
+      reading->rewind();
     }
     if (text && save_free && !storage.write(kSaveFile, *text, true) && !failure) failure = storage.failure();
     if (damage)
@@ -142,7 +156,7 @@ void Game::startup_save_check() {
   }
 
   if (text) {
-    tutorialcompleted = tutorial_flag(*text);
+    tutorialcompleted = flag;
     if (tutorialcompleted == 1) {
       // A good save: keep the three newest copies (a start without play in
       // between adds no second copy of the same bytes).
@@ -168,7 +182,7 @@ void Game::startup_save_check() {
   }
 
   if (text && tutorialcompleted == 1) {
-    load_game_text(*text);
+    load_game_text(*text, *reading);
     if (tutorialcompleted == 1) gamestart_calculations();
   }
 }

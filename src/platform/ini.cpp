@@ -1,5 +1,6 @@
 #include "platform/ini.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -196,6 +197,7 @@ bool IniReader::next_entry(size_t& pos, std::string_view& section, Entry& e) con
       if (line.front() == '[') {
         size_t close = line.find(']');
         section = trim_view(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+        if (std::find(sections_.begin(), sections_.end(), section) == sections_.end()) sections_.push_back(section);
       }
       continue;  // a section header, or not a key: ignored
     }
@@ -289,6 +291,42 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
     return find(section, std::string_view(long_key));
   }
   return find(section, std::string_view(key_, static_cast<size_t>(p - key_)));
+}
+
+const std::string_view* IniReader::find_ahead(std::string_view section, std::string_view key) {
+  size_t pos = pos_;
+  std::string_view sec = section_;
+  Entry e;
+  while (next_entry(pos, sec, e))
+    if (e.key == key && e.section == section) {
+      pos_ = pos;
+      section_ = sec;
+      current_ = e;
+      return &current_.value;
+    }
+  return find(section, key);
+}
+
+std::optional<double> IniReader::number_ahead(std::string_view s, std::string_view k) {
+  auto* v = find_ahead(s, k);
+  return v ? read_number(*v) : std::nullopt;
+}
+
+bool IniReader::passed_section(std::string_view section) const {
+  return std::find(sections_.begin(), sections_.end(), section) != sections_.end();
+}
+
+void IniReader::skim() {
+  size_t pos = pos_;
+  std::string_view sec = section_;
+  Entry e;
+  while (next_entry(pos, sec, e)) {
+  }
+}
+
+void IniReader::rewind() {
+  pos_ = 0;
+  section_ = {};
 }
 
 std::optional<double> IniReader::number(std::string_view s, std::string_view k) {
