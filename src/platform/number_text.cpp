@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -134,8 +135,18 @@ std::optional<double> read_number(std::string_view text) {
     if (exp_digits == 0) return std::nullopt;
   }
   if (i != n) return std::nullopt;
-  // strtod wants a terminated text; a number's text is short, and a long
-  // run of digits is read from a copy of its own.
+  // The usual number, read in place (correctly rounded, as strtod reads).
+  {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + n, value);
+    if (error == std::errc() && end == text.data() + n) {
+      if (!std::isfinite(value)) return std::nullopt;
+      return value;
+    }
+  }
+  // Beyond a double's range: strtod's answer (infinite, refused; or the
+  // nearest tiny number). strtod wants a terminated text; a number's text
+  // is short, and a long run of digits is read from a copy of its own.
   char buf[kNumberTextRoom];
   std::string long_text;
   const char* start = buf;
