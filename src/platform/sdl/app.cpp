@@ -538,6 +538,9 @@ int run_window(Run& run) {
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      // Whatever happened (a touch, a key, an uncovered window), the next
+      // step is drawn before the loop sleeps again.
+      still = false;
       switch (e.type) {
         case SDL_QUIT: run.quit = true; break;
         case SDL_KEYDOWN: key_down(run, e.key); break;
@@ -601,8 +604,9 @@ int run_window(Run& run) {
     }
     if (run.text_input->is_open()) SDL_StartTextInput();
     if (away) {
+      // Nothing runs while away: wait for the return (or a quarter second).
+      SDL_WaitEventTimeout(nullptr, 250);
       next_due = seconds_now() + step;
-      SDL_Delay(50);
       continue;
     }
     // Till the next step; on a still screen with no touch down, till the
