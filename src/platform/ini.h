@@ -83,6 +83,8 @@ class IniReader {
   // the end of the text.
   bool next_entry(size_t& pos, std::string_view& section, Entry& e) const;
   const std::string_view* find(std::string_view section, std::string_view key);
+  // Whether the reader stands in `section`.
+  bool in_section(std::string_view section) const;
   std::string_view text_;
   size_t pos_ = 0;             // where the next key is expected
   std::string_view section_;   // the section at pos_
