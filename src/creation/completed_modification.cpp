@@ -59,9 +59,13 @@ class OutcomeWatch : public Object {
     TextInputReply reply;
     while (!g.tempname.empty() && w.platform().text_input->take_reply(reply)) rename_reply(w, reply);
   }
-  // A name given after the window closed is not a name for the hero the
-  // next time it opens.
-  void destroyed(World& w) override { game(w).tempname.clear(); }
+  // The rename dialog goes with the window: a name given after the window
+  // closed would not be a name for this hero.
+  void destroyed(World& w) override {
+    Game& g = game(w);
+    if (!g.tempname.empty()) w.platform().text_input->close(g.tempname);
+    g.tempname.clear();
+  }
 };
 
 }  // namespace
