@@ -4,7 +4,9 @@
 
 #include <deque>
 
+#include "shop/shop_room.h"
 #include "support/game_fixture.h"
+#include "support/ui_helpers.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
 
@@ -284,24 +286,35 @@ TEST(VideoWatch, TheIconWatchesOnlyWhileNoWindowIsOpen) {
   EXPECT_EQ(f.messages(), 0);
 }
 
-TEST(VideoWatch, ComingBackFromAVideoDoesNotReloadTheSave) {
-  Phone f;
+TEST(VideoWatch, ComingBackFromAVideoKeepsItsWindowOpenAndDoesNotReloadTheSave) {
+  Phone f(shop_room);
   f.g->herobucks = 1000;
   f.g->save_game();
   f.g->herobucks = 2500;
+  open_window(f.world, "adinfo");
   // The stand-in's video sends the app away and back at once.
-  watch_video(f.world);
+  watch_video_from_shop(f.world);
   f.frames(2 * kFps);
   EXPECT_EQ(f.g->herobucks, 2500);
+  EXPECT_EQ(f.g->heroiccrystals, 10);
   EXPECT_EQ(f.g->pauseother, 0);
   EXPECT_EQ(f.g->gamepaused, 0);
-  // A pause of the player's own does reload.
+  // The window is still there, and its "Watch#Ad" rests with the cooldown.
+  EXPECT_EQ(f.g->windowopened, "adinfo");
+  Button* watch = test::room_button(f.world, kShopPurchase);
+  ASSERT_NE(watch, nullptr);
+  watch->released(f.world, watch->x, watch->y);
+  f.frames(2);
+  EXPECT_EQ(f.g->heroiccrystals, 10);
+  EXPECT_EQ(f.messages(), 0);
+  // A pause of the player's own closes it and reloads.
   f.g->herobucks = 1000;
   f.g->save_game();
   f.g->herobucks = 2500;
   f.fake.life.report_resumed();
   f.frames(2 * kFps);
   EXPECT_EQ(f.g->herobucks, 1000);
+  EXPECT_NE(f.g->windowopened, "adinfo");
 }
 
 }  // namespace
