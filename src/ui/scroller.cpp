@@ -87,7 +87,9 @@ void Scroller::scrolling(World& w) {
   pressedtime += 1;
   currenty = w.touch_y();
   if (currenty > myy - 8 && currenty < myy + 8) {
-    buttonclick = 1;
+    // Still a click, when it began on the rows: the scroll area reaches
+    // over the footer, whose touches are never a click on a row.
+    buttonclick = touchinlist;
     return;
   }
   if (currenty > scrolltracker) mydir = -1;
