@@ -48,6 +48,16 @@ PictureId picture_id(const World& w, const std::string& name);
 // The scale, at most `scale` and at least the smallest, at which `text`
 // is no wider than `width`.
 double fitted_scale(World& w, const std::string& text, double scale, double width);
+// `text` laid out as prose: each of its paragraphs (between "#") broken
+// into lines that fit `wrap` at `scale`, the breaks written as "#". The
+// canvas wraps as greedily as it can, which may leave one short word alone
+// on the last line of a paragraph; such a paragraph is balanced instead,
+// its lines as even as the same number of lines allows. The lines keep a
+// pixel or two inside the width, so the canvas's own wrap at any window
+// size never breaks them again. Remembered per text: a window draws its
+// text every frame.
+std::string prose_lines(World& w, const std::string& text, double wrap, double scale);
+
 // Draws a heading in the highlight colour, centred, on the window's strip.
 void draw_heading(World& w, const std::string& text, double y = kHeadingY);
 // Draws a line of text; the common cases of the interface.
