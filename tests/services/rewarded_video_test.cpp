@@ -7,6 +7,7 @@
 #include "shop/shop_room.h"
 #include "support/game_fixture.h"
 #include "support/ui_helpers.h"
+#include "ui/deco.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
 
@@ -97,7 +98,7 @@ Rect drawn_box(const World& w, const Object& o, PictureId picture) {
   return {left, top, left + p.width * std::abs(o.xscale), top + p.height * std::abs(o.yscale)};
 }
 
-TEST(VideoOffer, TheIconMeetsNoLiveButtonOnAnyScreenAtAnyRoomLevel) {
+TEST(VideoOffer, TheIconMeetsNoLiveButtonNorTheRoomsFixturesOnAnyScreenAtAnyRoomLevel) {
   for (PlatformKind kind : {PlatformKind::Android, PlatformKind::IOS, PlatformKind::Other}) {
     for (int screen = recruitment_room; screen <= shop_room; ++screen) {
       for (double level = 1; level <= 3; ++level) {
@@ -120,6 +121,13 @@ TEST(VideoOffer, TheIconMeetsNoLiveButtonOnAnyScreenAtAnyRoomLevel) {
               << "the icon meets the button " << b.buttontype << " " << b.buttonfunction;
         });
         EXPECT_GT(buttons, 8);  // the general buttons and the screen's own
+        // Nor what the rooms show off: their fixtures (the control room's
+        // lights, the door, the lab's machines) and the shop's neon sign.
+        f.world.each<StationaryDeco>([&](StationaryDeco& d) {
+          EXPECT_FALSE(covered.meets(drawn_box(f.world, d, d.picture)))
+              << "the icon hides " << f.world.pictures().info(d.picture).name;
+        });
+        if (screen == shop_room) EXPECT_FALSE(covered.meets(Rect{152, 88, 318, 140})) << "the icon hides the sign";
       }
     }
   }
@@ -138,12 +146,14 @@ TEST(VideoOffer, NeedsAVideoFromEitherServiceAndStaysSingle) {
   f.frames(5);
   EXPECT_EQ(f.world.count<RewardVideoOffer>(), 1);
   ASSERT_NE(f.offer(), nullptr);
-  EXPECT_EQ(f.offer()->x, RewardVideoOffer::kX);
-  EXPECT_EQ(f.offer()->y, RewardVideoOffer::kY);
-  // It follows the player from room to room.
+  EXPECT_EQ(f.offer()->x, RewardVideoOffer::place_on(control_room).x);
+  EXPECT_EQ(f.offer()->y, RewardVideoOffer::place_on(control_room).y);
+  // It follows the player from room to room, to each room's place.
   f.world.goto_screen(shop_room);
   f.frames(3);
   EXPECT_EQ(f.world.count<RewardVideoOffer>(), 1);
+  EXPECT_EQ(f.offer()->x, RewardVideoOffer::place_on(shop_room).x);
+  EXPECT_EQ(f.offer()->y, RewardVideoOffer::place_on(shop_room).y);
 }
 
 TEST(VideoOffer, AfterARewardTheIconAndTheShopRowStayAwayFor900Ticks) {
@@ -270,12 +280,12 @@ TEST(VideoWatch, TheIconWatchesOnlyWhileNoWindowIsOpen) {
   f.frames(2);
   ASSERT_NE(f.offer(), nullptr);
   open_window(f.world, "settings");
-  test::tap(f.world, RewardVideoOffer::kX, RewardVideoOffer::kY);
+  test::tap(f.world, RewardVideoOffer::place_on(control_room).x, RewardVideoOffer::place_on(control_room).y);
   EXPECT_EQ(f.g->heroiccrystals, 0);
   close_windows(f.world);
   f.g->windowopened = "";
   f.frames(1);
-  test::tap(f.world, RewardVideoOffer::kX, RewardVideoOffer::kY);
+  test::tap(f.world, RewardVideoOffer::place_on(control_room).x, RewardVideoOffer::place_on(control_room).y);
   EXPECT_EQ(f.g->heroiccrystals, 10);
   f.frames(1);
   EXPECT_EQ(f.offer(), nullptr);
