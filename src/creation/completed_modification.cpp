@@ -12,6 +12,7 @@
 #include "core/subsystems.h"
 #include "creation/lab_figures.h"
 #include "creation/metagen_lab.h"
+#include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/room_kit.h"
 #include "ui/tutorial.h"
@@ -131,10 +132,12 @@ void completed_modify_menu_spawn(World& w, MenuWindow& menu) {
   menu.add(watch);
   if (g.tempheroname != kModifyFailed) {
     Button* r = make_button(w, "room", kLabRename, "button_long_green", kRenameButton.x, kRenameButton.y, "Rename", 0.7);
+    r->xscale = r->yscale = kRoomyPillScale;
     watch->rename = r->id();
     menu.add(r);
   }
   Button* d = make_button(w, "room", kLabDone, "button_long_green", kDoneButton.x, kDoneButton.y, "Done", 0.8);
+  d->xscale = d->yscale = kRoomyPillScale;
   watch->done = d->id();
   menu.add(d);
   // Hidden, and so untappable, until the outcome is ready.

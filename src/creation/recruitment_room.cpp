@@ -263,6 +263,7 @@ void recruited_menu_spawn(World& w, MenuWindow& menu) {
       make_button(w, "room", kRecruit, "button_long_green", kRecruitButton.x, kRecruitButton.y, "Recruit", 0.8);
   Button* reroll =
       make_button(w, "room", kRecruitReroll, "button_long_red", kRerollButton.x, kRerollButton.y, "Reroll", 0.8);
+  for (Button* b : {recruit, reroll}) b->xscale = b->yscale = kRoomyPillScale;
   recruit->visible = hire_open(w);
   reroll->visible = game(w).tutorialcompleted == 1;
   menu.add(recruit);

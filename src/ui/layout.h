@@ -35,6 +35,12 @@ inline constexpr double kSmallestTextScale = 0.6;
 inline constexpr double kTextMargin = 8;
 inline constexpr double kTextWrap = kFrameRight - kFrameLeft - 2 * kTextMargin;
 
+// A fingertip covers about 40 canvas pixels: the smallest a button's tap
+// area is, where its neighbours leave room. The long pills are 120 x 40;
+// where a window leaves room they are drawn this much larger (132 x 44).
+inline constexpr double kFingerSize = 40;
+inline constexpr double kRoomyPillScale = 1.1;
+
 // A number as the player reads it: whole numbers in full ("200000", never
 // "2e+05"), others with their decimals.
 std::string shown_number(double value);
