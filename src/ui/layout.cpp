@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/content.h"
+#include "base/content.h"
 
 namespace cw {
 
