@@ -63,7 +63,8 @@ ButtonInfo info_of(World& w, const Object& o, const std::string& type, double fn
 // on the top and bottom bars (a tap beside it only closes it).
 bool reachable(World& w, const Button& b) {
   if (!b.visible) return false;
-  const bool bar = b.buttontype == "ui" && b.buttonfunction >= kUiHeroRoster && b.buttonfunction <= kUiGoShop;
+  const bool bar = b.buttontype == "ui" && b.buttonfunction >= static_cast<int>(kUiHeroRoster) &&
+                   b.buttonfunction <= static_cast<int>(kUiGoShop);
   if (popup_open(w)) return bar || b.layer <= kLayerPopupButtons;
   if (open_menu(w)) return b.layer < kLayerWindow;
   return true;

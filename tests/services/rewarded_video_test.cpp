@@ -127,7 +127,9 @@ TEST(VideoOffer, TheIconMeetsNoLiveButtonNorTheRoomsFixturesOnAnyScreenAtAnyRoom
           EXPECT_FALSE(covered.meets(drawn_box(f.world, d, d.picture)))
               << "the icon hides " << f.world.pictures().info(d.picture).name;
         });
-        if (screen == shop_room) EXPECT_FALSE(covered.meets(Rect{152, 88, 318, 140})) << "the icon hides the sign";
+        if (screen == shop_room) {
+          EXPECT_FALSE(covered.meets(Rect{152, 88, 318, 140})) << "the icon hides the sign";
+        }
       }
     }
   }
