@@ -115,9 +115,11 @@ void append_number(std::string& out, double value) {
 std::optional<double> read_number(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+#if defined(__cpp_lib_to_chars)
   // The usual number, read in place (correctly rounded, as strtod reads).
   // from_chars takes no '+', no hexadecimal and no blanks, and what it
   // takes beyond the shape below ("inf", "nan") is not finite: refused.
+  // (The browser build's library reads no double this way: strtod alone.)
   {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -126,6 +128,7 @@ std::optional<double> read_number(std::string_view text) {
       return value;
     }
   }
+#endif
   // The shape is checked here, so that strtod's other forms (hexadecimal,
   // "infinity", a leading '+') are never taken.
   std::size_t i = 0;
