@@ -171,15 +171,6 @@ std::string gl_rasteriser(SDL_Renderer* renderer) {
   return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-// Whether that rasteriser runs on the processor: Mesa's llvmpipe, softpipe
-// and swrast, and the stand-ins other systems offer without a driver.
-bool draws_in_software(std::string gl) {
-  for (char& c : gl) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "gdi generic", "basic render"})
-    if (gl.find(name) != std::string::npos) return true;
-  return false;
-}
-
 // Why OpenGL here can only be a software one, without asking it (asking
 // loads the whole rasteriser): Mesa told so, or no graphics device at all.
 // "" when only OpenGL itself can tell.
@@ -543,6 +534,15 @@ int run_window(Run& run) {
 }
 
 }  // namespace
+
+// Mesa's llvmpipe, softpipe and swrast, and the stand-ins other systems
+// offer without a driver.
+bool draws_in_software(std::string gl) {
+  for (char& c : gl) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "gdi generic", "basic render"})
+    if (gl.find(name) != std::string::npos) return true;
+  return false;
+}
 
 bool locate_game_files(const Options& options) {
   if (!options.content_dir.empty()) {
