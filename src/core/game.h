@@ -288,6 +288,10 @@ class Game : public Object {
   World* world_ = nullptr;
   std::uint64_t saves_ = 0;
   bool save_failing_ = false;
+  // A start found a copy it could not read that may hold newer progress:
+  // this session writes nothing, so that no copy is lost before a later
+  // start can read it.
+  bool saves_held_ = false;
 };
 
 // The one Game of a world.
