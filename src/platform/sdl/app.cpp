@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "ui/session.h"
 #include "platform/audio_backends.h"
@@ -97,6 +98,7 @@ struct Run {
   std::unique_ptr<RecordingCanvas> recorder;
   std::unique_ptr<World> world;
   std::int64_t frames = 0;
+  std::chrono::steady_clock::time_point paced_from = std::chrono::steady_clock::now();
   FrameStats stats;
   bool quit = false;
   WindowPlace windowed;  // the window's place out of full screen
@@ -112,6 +114,9 @@ struct Run {
   }
 
   void frame(const TouchFrame& touch, bool draw = true) {
+    // The headless run at the real pace: each frame waits for its moment.
+    if (options.real_time)
+      std::this_thread::sleep_until(paced_from + std::chrono::microseconds(frames * 1000000 / kFps));
     auto start = std::chrono::steady_clock::now();
     world->set_drawing(draw);
     world->frame(touch);
@@ -258,6 +263,10 @@ bool setup(Run& run) {
   if (o.headless) {
     Run* r = &run;
     run.clock = std::make_unique<RunClock>(start, [r] { return static_cast<double>(r->frames) / kFps; });
+    // At the real pace the frames keep up with the wall clock from the
+    // start moment on: those the start-up took are caught up at once.
+    const double behind = std::max(0.0, (system_now_days() - start) * 86400.0);
+    run.paced_from = std::chrono::steady_clock::now() - std::chrono::microseconds(std::llround(behind * 1e6));
   } else {
     auto t0 = std::chrono::steady_clock::now();
     run.clock = std::make_unique<RunClock>(start, [t0] {
