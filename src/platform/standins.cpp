@@ -1,5 +1,7 @@
 #include "platform/standins.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/pictures.h"
 
@@ -148,24 +150,36 @@ void StandinMessageBox::dismiss() {
 
 bool StandinMessageBox::tap(double x, double y) {
   if (!open_) return false;
-  if (inside(x, y, 120, 360, 240, 400)) dismiss();
+  if (inside(x, y, 120, ok_top_, 240, ok_top_ + 40)) dismiss();
   return true;
 }
 
 void StandinMessageBox::draw(Canvas& c, const Pictures& pictures) {
   if (!open_) return;
   c.rect(0, 0, 360, 640, kBlack, 0.6);
-  if (!picture(c, pictures, "dialog_message", 20, 230, 340, 415)) panel(c, 20, 230, 340, 415, kPanel);
   TextStyle s;
   s.halign = HAlign::Center;
   s.valign = VAlign::Middle;
   s.color = kHighlight;
   s.wrap = 290;
-  c.text(180, 259, title_, s);
+  // The box is 185 high with a 48 band for the title and room for three
+  // lines; a longer text stretches it, band and all, about the same middle.
+  const double k = std::max(1.0, (c.text_height(text_, s.wrap, 1) + 75) / 137);
+  const double height = 185 * k, top = 322.5 - height / 2;
+  ok_top_ = top + height - 55;
+  PictureId id = pictures.id("dialog_message");
+  if (id != kNoPicture) {
+    PictureDraw stretched;
+    stretched.yscale = k;
+    c.picture(id, 180, 322.5, stretched);
+  } else {
+    panel(c, 20, top, 340, top + height, kPanel);
+  }
+  c.text(180, top + 24 * k + 5, title_, s);
   s.color = kWhite;
   s.valign = VAlign::Top;
-  c.text(180, 290, text_, s);
-  button(c, pictures, "message_ok", 120, 360, 240, 400, kGreen, "OK");
+  c.text(180, top + 48 * k + 12, text_, s);
+  button(c, pictures, "message_ok", 120, ok_top_, 240, ok_top_ + 40, kGreen, "OK");
 }
 
 void StandinVideo::init(const std::string& app_id, const std::string& key) {

@@ -78,6 +78,7 @@ class StandinMessageBox : public MessageBox {
   Journal* journal_;
   bool open_ = false;
   std::string title_, text_;
+  double ok_top_ = 360;  // where its OK button was drawn (lower in a box grown for a long text)
 };
 
 // A rewarded-video service. On the desktop ("other") no video is ever
