@@ -147,7 +147,7 @@ void Game::startup_save_check() {
   // them) to the oldest.
   Copy save = fetch_copy(storage, kSaveFile);
   std::vector<Copy> backups;
-  for (int b = 0; b <= kSaveBackups; ++b) backups.push_back(fetch_copy(storage, save_backup_name(b)));
+  backups.reserve(size_t(kSaveBackups) + 1);
 
   std::optional<std::string> text;
   std::optional<std::string> damage;
@@ -157,17 +157,21 @@ void Game::startup_save_check() {
   const Copy* unread_older = nullptr;  // one older than the copy loaded
   const Copy* loaded = nullptr;
   if (save.file.read()) {
-    text = save.file.bytes;
-    damage = save_damage(*text);
+    damage = save_damage(save.file.bytes);
+    text = std::move(save.file.bytes);
   } else if (save.file.state == StoredFile::State::Unfit) {
     damage = save.file.why;
   } else if (save.file.state == StoredFile::State::Unreadable) {
     unread_newer = &save;
   }
   if (text && !damage) loaded = &save;
-  for (const Copy& b : backups) {
+  for (int n = 0; n <= kSaveBackups; ++n) {
+    Copy& b = backups.emplace_back(fetch_copy(storage, save_backup_name(n)));
     if (b.file.state != StoredFile::State::Unreadable) {
       if (!loaded && b.whole && tutorial_flag(b.file.bytes) == 1) loaded = &b;
+      // Only the copy loaded and the first backup (which a rotation is
+      // skipped for when it holds the same) stay in memory.
+      else if (n != 1) std::string().swap(b.file.bytes);
       continue;
     }
     if (!loaded && !unread_newer) unread_newer = &b;
