@@ -57,18 +57,30 @@ bool FolderStorage::exists(const std::string& name) {
 
 StoredFile FolderStorage::fetch(const std::string& name, size_t limit) {
   StoredFile out;
-  // Never through a link, and a pipe or a device opens at once without a
-  // writer: what it is shows in fstat before anything is read.
-  const int fd = calls_.open(path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+  const std::string where = path(name);
+  // What is there is looked at first: a device or a pipe is never opened.
+  struct stat entry {};
+  if (calls_.lstat(where.c_str(), &entry) != 0) {
+    const int error = errno;
+    out.state = error == ENOENT ? StoredFile::State::Missing : StoredFile::State::Unreadable;
+    if (error != ENOENT) out.why = system_failure("lstat", error);
+    return out;
+  }
+  if (!S_ISREG(entry.st_mode)) {
+    out.state = StoredFile::State::Unfit;
+    out.why = kind_of(entry.st_mode);
+    return out;
+  }
+  // Never through a link, and without waiting, whatever took the name
+  // since: fstat tells what was opened before anything is read.
+  const int fd = calls_.open(where.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) {
     const int error = errno;
-    struct stat st {};
     if (error == ENOENT) {
       out.state = StoredFile::State::Missing;
-    } else if ((error == ELOOP || error == ENXIO || error == EISDIR) && calls_.lstat(path(name).c_str(), &st) == 0 &&
-               !S_ISREG(st.st_mode)) {
+    } else if (error == ELOOP) {
       out.state = StoredFile::State::Unfit;
-      out.why = kind_of(st.st_mode);
+      out.why = kind_of(S_IFLNK);
     } else {
       out.state = StoredFile::State::Unreadable;
       out.why = system_failure("open", error);

@@ -254,7 +254,7 @@ TEST(SaveDurability, EveryPowerCutDuringStartsAndSavesLeavesAWholeRecentState) {
 // The real calls, with one kind failing: its first call only, or every one.
 class FailingCalls : public SystemCalls {
  public:
-  enum Call { Open, Read, Write, Fsync, Close, Rename, Unlink, OpenFolder, FsyncFolder, None };
+  enum Call { Open, Read, Write, Fsync, Close, Rename, Unlink, OpenFolder, FsyncFolder, Lstat, None };
   Call failing = None;
   bool for_good = false;
   int error = EIO;
@@ -276,6 +276,7 @@ class FailingCalls : public SystemCalls {
   }
   int rename(const char* a, const char* b) override { return fails(Rename) ? -1 : SystemCalls::rename(a, b); }
   int unlink(const char* p) override { return fails(Unlink) ? -1 : SystemCalls::unlink(p); }
+  int lstat(const char* p, struct stat* st) override { return fails(Lstat) ? -1 : SystemCalls::lstat(p, st); }
 
  private:
   bool fails(Call c) {
@@ -312,6 +313,8 @@ TEST(SaveDurability, EachFailingCallLosesNothingAndIsToldOnce) {
       {C::Open, true, EACCES, 0, "no other copy could be read", 1004},
       {C::Read, false, EIO, 1003, "could not be read (CapeworksSaveFile.ini: read: Input/output error)", 1004},
       {C::Read, true, EIO, 0, "no other copy could be read", 1004},
+      {C::Lstat, false, EIO, 1003, "could not be read (CapeworksSaveFile.ini: lstat: Input/output error)", 1004},
+      {C::Lstat, true, EIO, 0, "no other copy could be read", 1004},
       // The rotation at the start fails, and is told; the autosave works.
       {C::Write, false, ENOSPC, 1004, "cannot be saved (write: No space left on device)", 5000},
       {C::Fsync, false, EIO, 1004, "cannot be saved (fsync: Input/output error)", 5000},
@@ -333,7 +336,7 @@ TEST(SaveDurability, EachFailingCallLosesNothingAndIsToldOnce) {
       {C::FsyncFolder, true, EIO, 1004, "cannot be saved (fsync folder: Input/output error)", 5000},
   };
   const fs::path folder = fs::temp_directory_path() / ("capeworks_faults_" + std::to_string(::getpid()));
-  const char* names[] = {"open", "read", "write", "fsync", "close", "rename", "unlink", "folder open", "folder fsync"};
+  const char* names[] = {"open", "read", "write", "fsync", "close", "rename", "unlink", "folder open", "folder fsync", "lstat"};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(names[c.call]) + (c.for_good ? " failing for good" : " failing once"));
     fs::remove_all(folder);
