@@ -82,14 +82,17 @@ crashtest: configure
 # (noauto_da_alloc) and XFS image; each image is copied at POWERCUT_CUTS
 # random moments, each copy repaired, mounted and started. Fails when a
 # start loads a state more than POWERCUT_BOUND seconds older than its cut,
-# or a broken one.
+# or a broken one. POWERCUT_FILE_SYSTEMS may add ext4-default and
+# ext4-writeback (data=writeback).
 POWERCUT_CUTS ?= 20
 POWERCUT_BOUND ?= 2
+POWERCUT_FILE_SYSTEMS ?= ext4,xfs
 powercut: configure
 	$(call install_packages,$(POWERCUT_PACKAGES))
 	cmake --build --preset default --target capeworks crash_check
 	python3 tests/powercut/powercut.py --game build/capeworks --checker build/crash_check \
-	  --fixture $(CRASH_FIXTURE) --work build/powercut --cuts $(POWERCUT_CUTS) --bound $(POWERCUT_BOUND)
+	  --fixture $(CRASH_FIXTURE) --work build/powercut --cuts $(POWERCUT_CUTS) --bound $(POWERCUT_BOUND) \
+	  --file-systems $(POWERCUT_FILE_SYSTEMS)
 
 # Nine virtual days of the headless game with 199 heroes at work: memory
 # must stay flat and the save whole (about ten minutes).

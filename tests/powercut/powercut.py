@@ -35,8 +35,12 @@ EPOCH = datetime.datetime(1970, 1, 1, tzinfo=datetime.timezone.utc)
 FILE_SYSTEMS = {
     # Without auto_da_alloc ext4 gives a file renamed over another no
     # early flush: only the game's own fsyncs keep its data.
-    "ext4": {"size": "96M", "mkfs": ["mkfs.ext4", "-q", "-F"], "mount": "noauto_da_alloc"},
-    "xfs": {"size": "512M", "mkfs": ["mkfs.xfs", "-q", "-f"], "mount": ""},
+    "ext4": {"type": "ext4", "size": "96M", "mkfs": ["mkfs.ext4", "-q", "-F"], "mount": "noauto_da_alloc"},
+    "xfs": {"type": "xfs", "size": "512M", "mkfs": ["mkfs.xfs", "-q", "-f"], "mount": ""},
+    # Also on request (--file-systems): ext4 as mounted by default, and with
+    # its data written back in no order with its metadata.
+    "ext4-default": {"type": "ext4", "size": "96M", "mkfs": ["mkfs.ext4", "-q", "-F"], "mount": ""},
+    "ext4-writeback": {"type": "ext4", "size": "96M", "mkfs": ["mkfs.ext4", "-q", "-F"], "mount": "data=writeback"},
 }
 
 
@@ -92,9 +96,10 @@ def repair_and_mount(fs, image, where, log):
     return dev, "xfs_repair 0"
 
 
-def one_file_system(fs, args, rng, log):
-    spec = FILE_SYSTEMS[fs]
-    work = os.path.join(args.work, fs)
+def one_file_system(name, args, rng, log):
+    spec = FILE_SYSTEMS[name]
+    fs = spec["type"]
+    work = os.path.join(args.work, name)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     image = os.path.join(work, "disk.img")
@@ -112,8 +117,8 @@ def one_file_system(fs, args, rng, log):
         mount(dev, live, fs, spec["mount"])
         data = os.path.join(live, "data")
         os.makedirs(data)
-        for name in [SAVE] + BACKUPS:
-            shutil.copyfile(args.fixture, os.path.join(data, name))
+        for file in [SAVE] + BACKUPS:
+            shutil.copyfile(args.fixture, os.path.join(data, file))
         os.sync()
         script = os.path.join(work, "play.cwscript")
         with open(script, "w") as f:
@@ -162,11 +167,11 @@ def one_file_system(fs, args, rng, log):
                 ages.append(age)
                 aside = [n for n in os.listdir(cdata) if ".damaged-" in n]
                 print("%s cut %2d: %s, loaded the state of %.2f s before the cut%s%s"
-                      % (fs, cut, repaired, age, ", set aside: " + " ".join(aside) if aside else "",
+                      % (name, cut, repaired, age, ", set aside: " + " ".join(aside) if aside else "",
                          "; " + "; ".join(problems) if problems else ""), flush=True)
-                faults += ["%s cut %d: %s" % (fs, cut, p) for p in problems]
+                faults += ["%s cut %d: %s" % (name, cut, p) for p in problems]
             except (RuntimeError, subprocess.CalledProcessError, subprocess.TimeoutExpired) as e:
-                faults.append("%s cut %d: %s" % (fs, cut, getattr(e, "stderr", None) or e))
+                faults.append("%s cut %d: %s" % (name, cut, getattr(e, "stderr", None) or e))
                 print(faults[-1], flush=True)
             finally:
                 run("umount", check, check=False)
@@ -185,7 +190,7 @@ def one_file_system(fs, args, rng, log):
     per_hour = 3600 / played
     print("%s: %d cuts, the oldest state loaded %.2f s before its cut (bound %.1f s); the device wrote "
           "%.0f MB and took %.0f flushes per hour of play"
-          % (fs, len(ages), max(ages) if ages else float("nan"), args.bound,
+          % (name, len(ages), max(ages) if ages else float("nan"), args.bound,
              (sectors - sectors0) * 512 / 1e6 * per_hour, (flushes - flushes0) * per_hour), flush=True)
     return faults
 
@@ -199,7 +204,7 @@ def main():
     ap.add_argument("--cuts", type=int, default=20, help="per file system (default 20)")
     ap.add_argument("--bound", type=float, default=2.0,
                     help="seconds a loaded state may be older than its cut (default 2)")
-    ap.add_argument("--file-systems", default="ext4,xfs")
+    ap.add_argument("--file-systems", default="ext4,xfs", help="of " + ", ".join(FILE_SYSTEMS) + " (default ext4,xfs)")
     ap.add_argument("--seed", type=int, default=None)
     args = ap.parse_args()
     if os.geteuid() != 0:
@@ -213,8 +218,8 @@ def main():
           flush=True)
     faults = []
     with open(os.path.join(args.work, "game-stderr.txt"), "w") as log:
-        for fs in args.file_systems.split(","):
-            faults += one_file_system(fs, args, rng, log)
+        for name in args.file_systems.split(","):
+            faults += one_file_system(name, args, rng, log)
     for f in faults:
         print("FAULT " + f)
     return 1 if faults else 0
