@@ -22,6 +22,7 @@
 #include "platform/script.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/save_copy_file.h"
 #include "platform/standins.h"
 #include "platform/synth.h"
 #include "platform/window_place.h"
@@ -88,6 +89,7 @@ struct Run {
   std::unique_ptr<StandinSocial> social;
   std::unique_ptr<StandinAchievements> achievements;
   std::unique_ptr<StandinNotifications> notifications;
+  std::unique_ptr<FileSaveCopies> save_copies;
   std::unique_ptr<Audio> audio_backend;
   std::unique_ptr<JournaledAudio> journaled_audio;
   SDL_Window* window = nullptr;
@@ -277,6 +279,7 @@ bool setup(Run& run) {
   run.social = std::make_unique<StandinSocial>(j, !o.offline);
   run.achievements = std::make_unique<StandinAchievements>(j, phone, !o.offline);
   run.notifications = std::make_unique<StandinNotifications>(j);
+  run.save_copies = std::make_unique<FileSaveCopies>(save_copy_folder(run.storage->folder()));
 
   if (o.headless) {
     run.headless_surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -318,7 +321,9 @@ bool setup(Run& run) {
   run.recorder = std::make_unique<RecordingCanvas>(*run.canvas, RecordingCanvas::Mode::HoldBack);
   run.recorder->set_skipping(o.frame_skip);
 
-  run.world = std::make_unique<World>(platform_of(run, run.recorder.get(), audio));
+  Platform platform = platform_of(run, run.recorder.get(), audio);
+  platform.save_copies = run.save_copies.get();
+  run.world = std::make_unique<World>(platform);
   run.world->set_enter_hook(enter_screen);
   run.world->start(splash_screen);
   return true;
