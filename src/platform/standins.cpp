@@ -165,7 +165,7 @@ void StandinMessageBox::draw(Canvas& c, const Pictures& pictures) {
   s.color = kWhite;
   s.valign = VAlign::Top;
   c.text(180, 290, text_, s);
-  button(c, pictures, "message_ok", 120, 360, 240, 400, kGreen, "OK");
+  button(c, pictures, "message_ok", 120, 360, 240, 400, kGreen, button_.c_str());
 }
 
 void StandinVideo::init(const std::string& app_id, const std::string& key) {

@@ -70,6 +70,8 @@ class StandinMessageBox : public MessageBox {
   explicit StandinMessageBox(Journal* journal) : journal_(journal) {}
   void show(const std::string& title, const std::string& text) override;
   bool is_open() const override { return open_; }
+  // The label of its one button ("OK").
+  void set_button(std::string label) { button_ = std::move(label); }
   void dismiss();
   bool tap(double x, double y);
   void draw(Canvas& canvas, const Pictures& pictures);
@@ -78,6 +80,7 @@ class StandinMessageBox : public MessageBox {
   Journal* journal_;
   bool open_ = false;
   std::string title_, text_;
+  std::string button_ = "OK";
 };
 
 // A rewarded-video service. On the desktop ("other") no video is ever

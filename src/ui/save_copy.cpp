@@ -71,7 +71,10 @@ class CopyWatch : public Object {
 
 void ask(World& w, bool importing) {
   SaveCopies* copies = w.platform().save_copies;
-  if (!copies || w.first<CopyWatch>()) return;
+  if (!copies) return;
+  // A picker that never answered (a browser that reports no cancel) does
+  // not hold the next request back.
+  if (CopyWatch* old = w.first<CopyWatch>()) w.destroy(old);
   Game& g = game(w);
   g.sound(snd::select);
   w.spawn<CopyWatch>(importing);

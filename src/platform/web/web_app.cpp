@@ -70,6 +70,7 @@ struct Run {
   std::unique_ptr<StandinSocial> social;
   std::unique_ptr<StandinAchievements> achievements;
   std::unique_ptr<StandinNotifications> notifications;
+  std::unique_ptr<BrowserSaveCopies> save_copies;
   std::unique_ptr<Audio> audio_backend;
   WebAudio* web_audio = nullptr;
   std::unique_ptr<JournaledAudio> journaled_audio;
@@ -185,6 +186,7 @@ class WebHost : public RunScriptHost<Run> {
 
 std::unique_ptr<Run> g_run;
 std::map<std::string, std::string> g_seed_files;
+std::string g_unreadable;  // why IndexedDB could not be read, if it could not
 std::string g_answer;
 
 double now_days() {
@@ -212,7 +214,9 @@ bool setup(Run& run) {
     double t0 = emscripten_get_now();
     run.clock = std::make_unique<RunClock>(start, [t0] { return (emscripten_get_now() - t0) / 1000.0; });
     run.storage = std::make_unique<IndexedDbStorage>();
+    run.storage->set_unreadable(g_unreadable);
   }
+  g_unreadable.clear();
   // The files read from IndexedDB (or given to a scripted run) come first.
   for (auto& [name, bytes] : g_seed_files) run.storage->files[name] = bytes;
   g_seed_files.clear();
@@ -229,6 +233,7 @@ bool setup(Run& run) {
   run.social = std::make_unique<StandinSocial>(j, !o.offline);
   run.achievements = std::make_unique<StandinAchievements>(j, phone, !o.offline);
   run.notifications = std::make_unique<StandinNotifications>(j);
+  run.save_copies = std::make_unique<BrowserSaveCopies>();
 
   RunClock* clock = run.clock.get();
   if (run.scripted) {
@@ -248,7 +253,9 @@ bool setup(Run& run) {
   run.recorder = std::make_unique<RecordingCanvas>(*run.canvas, RecordingCanvas::Mode::HoldBack);
   run.recorder->set_skipping(o.frame_skip);
 
-  run.world = std::make_unique<World>(platform_of(run, run.recorder.get(), audio));
+  Platform platform = platform_of(run, run.recorder.get(), audio);
+  platform.save_copies = run.save_copies.get();
+  run.world = std::make_unique<World>(platform);
   run.world->set_enter_hook(enter_screen);
   run.world->start(splash_screen);
   return true;
@@ -294,6 +301,32 @@ extern "C" {
 // scripted run starts from).
 EMSCRIPTEN_KEEPALIVE void cw_seed_file(const char* name, const char* bytes, int length) {
   cw::g_seed_files[name] = std::string(bytes, static_cast<size_t>(length));
+}
+
+// IndexedDB could not be opened or read (the reason): the next game start
+// must neither pass for a new player nor write over what is stored.
+EMSCRIPTEN_KEEPALIVE void cw_storage_unreadable(const char* why) { cw::g_unreadable = why; }
+
+// The page's answer to an export or an import: 0 exported (to `detail`),
+// 1 picked (`text`), 2 failed (why: `detail`), 3 cancelled.
+EMSCRIPTEN_KEEPALIVE void cw_copy_reply(int kind, const char* text, const char* detail) {
+  if (!g_run) return;
+  cw::SaveCopyReply reply;
+  reply.kind = kind == 0 ? cw::SaveCopyReply::Kind::Exported
+               : kind == 1 ? cw::SaveCopyReply::Kind::Picked
+               : kind == 2 ? cw::SaveCopyReply::Kind::Failed
+                           : cw::SaveCopyReply::Kind::Cancelled;
+  reply.text = text;
+  (kind == 0 ? reply.where : reply.why) = detail;
+  g_run->save_copies->reply(std::move(reply));
+}
+
+// Another tab takes the game over: the last state saved (the game's end),
+// then the game stops here.
+EMSCRIPTEN_KEEPALIVE void cw_stop() {
+  if (!g_run || g_run->scripted) return;
+  cw::game_end(*g_run->world);
+  g_run.reset();
 }
 
 // Starts the game with options in the desktop's form, one a line. Returns
