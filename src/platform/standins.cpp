@@ -1,5 +1,7 @@
 #include "platform/standins.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/pictures.h"
 
@@ -148,14 +150,27 @@ void StandinMessageBox::dismiss() {
 
 bool StandinMessageBox::tap(double x, double y) {
   if (!open_) return false;
-  if (inside(x, y, 120, 360, 240, 400)) dismiss();
+  if (inside(x, y, 120, button_top_, 240, button_top_ + 40)) dismiss();
   return true;
 }
 
 void StandinMessageBox::draw(Canvas& c, const Pictures& pictures) {
   if (!open_) return;
   c.rect(0, 0, 360, 640, kBlack, 0.6);
-  if (!picture(c, pictures, "dialog_message", 20, 230, 340, 415)) panel(c, 20, 230, 340, 415, kPanel);
+  // A text longer than the box's three lines makes the box taller, down
+  // from its top, with the button under the last line.
+  constexpr double kTop = 230, kBottom = 415, kTextTop = 290, kLines = 66;
+  const double extra = std::max(0.0, c.text_height(text_, 290, 1) - kLines);
+  const double bottom = kBottom + extra;
+  button_top_ = 360 + extra;
+  const PictureId frame = pictures.id("dialog_message");
+  if (frame != kNoPicture && extra > 0) {
+    PictureDraw tall;
+    tall.yscale = (bottom - kTop) / (kBottom - kTop);
+    c.picture(frame, 180, kTop + (bottom - kTop) / 2, tall);
+  } else if (!picture(c, pictures, "dialog_message", 20, kTop, 340, bottom)) {
+    panel(c, 20, kTop, 340, bottom, kPanel);
+  }
   TextStyle s;
   s.halign = HAlign::Center;
   s.valign = VAlign::Middle;
@@ -164,8 +179,8 @@ void StandinMessageBox::draw(Canvas& c, const Pictures& pictures) {
   c.text(180, 259, title_, s);
   s.color = kWhite;
   s.valign = VAlign::Top;
-  c.text(180, 290, text_, s);
-  button(c, pictures, "message_ok", 120, 360, 240, 400, kGreen, button_.c_str());
+  c.text(180, kTextTop, text_, s);
+  button(c, pictures, "message_ok", 120, button_top_, 240, button_top_ + 40, kGreen, button_.c_str());
 }
 
 void StandinVideo::init(const std::string& app_id, const std::string& key) {

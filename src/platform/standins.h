@@ -81,6 +81,7 @@ class StandinMessageBox : public MessageBox {
   bool open_ = false;
   std::string title_, text_;
   std::string button_ = "OK";
+  double button_top_ = 360;  // where the button was last drawn
 };
 
 // A rewarded-video service. On the desktop ("other") no video is ever

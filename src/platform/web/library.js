@@ -112,9 +112,12 @@ mergeInto(LibraryManager.library, {
     pendingTx: 0,        // transactions not yet committed or failed
     idle: [],            // called once pendingTx is back to 0
     persistAsked: false,
+    // The browser's reason, short enough for the message: its name, and
+    // its words when they are few.
     reason: function (e) {
-      if (!e) return 'IndexedDB AbortError: the save was cancelled';
-      return 'IndexedDB ' + (e.name || 'Error') + (e.message ? ': ' + e.message : '');
+      if (!e) return 'IndexedDB AbortError';
+      var words = e.message && e.message.length <= 40 ? ': ' + e.message : '';
+      return 'IndexedDB ' + (e.name || 'Error') + words;
     },
     txDone: function () {
       if (--CW.pendingTx > 0) return;
@@ -131,18 +134,12 @@ mergeInto(LibraryManager.library, {
         CW.storeFailure = CW.storeClosed || 'IndexedDB is not open';
         return;
       }
-      var tx = null;
+      var tx = null, thrown = null;
       try {
         tx = CW.db.transaction('files', 'readwrite', { durability: store.durable ? 'strict' : 'relaxed' });
-        f(tx.objectStore('files'));
-        // Committed at once rather than when the task ends: a page that is
-        // going away has no time to spare. (A rename asks again once it has
-        // read the file, so it cannot commit yet.)
-        if (store.commit && tx.commit) tx.commit();
       } catch (e) {
         CW.storeFailure = CW.reason(e);
         console.warn('capeworks: saving failed:', CW.storeFailure);
-        if (tx) try { tx.abort(); } catch (e2) {}
         return;
       }
       CW.pendingTx++;
@@ -151,10 +148,22 @@ mergeInto(LibraryManager.library, {
         CW.txDone();
       };
       tx.onabort = function () {
-        CW.storeFailure = CW.reason(tx.error);
+        CW.storeFailure = CW.reason(tx.error || thrown);
         console.warn('capeworks: saving failed:', CW.storeFailure);
         CW.txDone();
       };
+      try {
+        f(tx.objectStore('files'));
+      } catch (e) {
+        thrown = e;
+        CW.storeFailure = CW.reason(e);
+        try { tx.abort(); } catch (e2) {}
+        return;
+      }
+      // Committed at once rather than when the task ends: a page that is
+      // going away has no time to spare. (A rename asks again once it has
+      // read the file, so it cannot commit yet.) An aborted one has ended.
+      if (store.commit && tx.commit) try { tx.commit(); } catch (e) {}
     },
     // Once the agency is a game under way (its tutorial done), the page
     // asks the browser to keep the site's storage when space runs short.

@@ -23,7 +23,8 @@ var capeworksSaves = (function () {
   };
 
   api.reason = function (e) {
-    return 'IndexedDB ' + (e && e.name || 'Error') + (e && e.message ? ': ' + e.message : '');
+    var words = e && e.message && e.message.length <= 60 ? ': ' + e.message : '';
+    return 'IndexedDB ' + (e && e.name || 'Error') + words;
   };
 
   function openDb() {
