@@ -52,9 +52,9 @@ struct Platform {
   Social* social = nullptr;
   Achievements* achievements = nullptr;
   Notifications* notifications = nullptr;
-  SaveCopies* save_copies = nullptr;  // none: the game offers no copies
   Journal* journal = nullptr;  // may be null
   const Pictures* pictures = nullptr;
+  SaveCopies* save_copies = nullptr;  // none: the game offers no copies
 };
 
 // The platform a front end hands the world: its own parts, kept under these

@@ -158,16 +158,19 @@ void StandinMessageBox::draw(Canvas& c, const Pictures& pictures) {
   if (!open_) return;
   c.rect(0, 0, 360, 640, kBlack, 0.6);
   // A text longer than the box's three lines makes the box taller, down
-  // from its top, with the button under the last line.
-  constexpr double kTop = 230, kBottom = 415, kTextTop = 290, kLines = 66;
-  const double extra = std::max(0.0, c.text_height(text_, 290, 1) - kLines);
-  const double bottom = kBottom + extra;
-  button_top_ = 360 + extra;
+  // from its top: the picture stretched (its strip and the text's band in
+  // proportion), the button under the last line.
+  constexpr double kTop = 230, kBottom = 415, kBand = 60, kButtonRoom = 55, kLines = 66;
+  const double lines = std::max(kLines, c.text_height(text_, 290, 1));
+  const double stretch = std::max(1.0, (lines + kButtonRoom + 4) / (kBottom - kTop - kBand));
+  const double bottom = kTop + (kBottom - kTop) * stretch;
+  const double text_top = kTop + kBand * stretch;
+  button_top_ = bottom - kButtonRoom;
   const PictureId frame = pictures.id("dialog_message");
-  if (frame != kNoPicture && extra > 0) {
+  if (frame != kNoPicture && stretch > 1) {
     PictureDraw tall;
-    tall.yscale = (bottom - kTop) / (kBottom - kTop);
-    c.picture(frame, 180, kTop + (bottom - kTop) / 2, tall);
+    tall.yscale = stretch;
+    c.picture(frame, 180, (kTop + bottom) / 2, tall);
   } else if (!picture(c, pictures, "dialog_message", 20, kTop, 340, bottom)) {
     panel(c, 20, kTop, 340, bottom, kPanel);
   }
@@ -176,10 +179,10 @@ void StandinMessageBox::draw(Canvas& c, const Pictures& pictures) {
   s.valign = VAlign::Middle;
   s.color = kHighlight;
   s.wrap = 290;
-  c.text(180, 259, title_, s);
+  c.text(180, kTop + 29 * stretch, title_, s);
   s.color = kWhite;
   s.valign = VAlign::Top;
-  c.text(180, kTextTop, text_, s);
+  c.text(180, text_top, text_, s);
   button(c, pictures, "message_ok", 120, button_top_, 240, button_top_ + 40, kGreen, button_.c_str());
 }
 
