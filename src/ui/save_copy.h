@@ -5,7 +5,7 @@
 // asks before the game is replaced by it (the replaced game is kept).
 #pragma once
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 
