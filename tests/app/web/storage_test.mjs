@@ -207,6 +207,25 @@ try {
     await first.touchscreen.tap(box.width / 2, (box.height - 640 * scale) / 2 + 380 * scale);
     await started(first);
     await second.waitForFunction(() => capeworksSaves.shown === 'elsewhere.moved', null, { timeout: 15000 });
+    // A page frozen in the background cannot answer: its lock is broken,
+    // and when it wakes it stops without saving over the other's game.
+    await first.waitForFunction(() => Module._cw_frames() > 6 * 60 + 10, null, { timeout: 30000 });
+    const cdp = await context.newCDPSession(first);
+    await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+    await second.touchscreen.tap(box.width / 2, (box.height - 640 * scale) / 2 + 380 * scale);
+    await started(second);
+    await second.waitForFunction(() => Module._cw_frames() > 6 * 60 + 10, null, { timeout: 30000 });
+    await playByTouch(second, 'frozen', soundOff, out);
+    await sleep(1500);
+    await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+    await first.waitForFunction(() => capeworksSaves.shown === 'elsewhere.moved', null, { timeout: 15000 });
+    const played = saveValue(await state(second), 'SoundToggle');
+    check(played === '1', `frozen page: the second page's sound is ${played}`);
+    for (let i = 0; i < 4; i++) {
+      const kept = saveValue(await stored(second), 'SoundToggle');
+      check(kept === played, `frozen page: it saved over the game when it woke (stored sound ${kept})`);
+      await sleep(500);
+    }
     await context.close();
   }
 

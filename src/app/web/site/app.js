@@ -219,8 +219,12 @@ var capeworks = (function () {
   // Another page takes the game: the last state saved and committed (not
   // when the lock was broken: that page has read the storage already),
   // then this page stops and says where the game went.
+  var stopping = false;
   async function moved(broken) {
     if (broken) CW.db = null;
+    // Asked twice (the request and the broken lock): it stops once.
+    if (stopping) return;
+    stopping = true;
     Module._cw_stop();
     await CW.flushed();
     if (CW.db) CW.db.close();
@@ -230,6 +234,7 @@ var capeworks = (function () {
     capeworksSaves.letGo();
     await capeworksSaves.notice('elsewhere.moved');
     await capeworksSaves.takeOver();
+    stopping = false;
     await startGame();
   }
 

@@ -15,6 +15,7 @@
 
 var capeworksSaves = (function () {
   var LOCK = 'capeworks-game';
+  var STEAL_MS = 3000;  // how long a page waits for the one that plays to let go
   var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('capeworks') : null;
   var release = null;  // lets this page's hold on the game go
   var api = {
@@ -116,10 +117,10 @@ var capeworksSaves = (function () {
         return held(lock);
       };
       navigator.locks.request(LOCK, grant).catch(broken);
-      if (channel) channel.postMessage({ type: 'take-over' });
+      if (channel) channel.postMessage({ type: 'take-over', at: Date.now() });
       setTimeout(function () {
         if (!got) navigator.locks.request(LOCK, { steal: true }, grant).catch(broken);
-      }, 3000);
+      }, STEAL_MS);
     });
   };
 
@@ -129,9 +130,13 @@ var capeworksSaves = (function () {
     release = null;
   };
 
+  // A request that waited longer than the other page waits for an answer
+  // (this page was frozen) finds its lock broken already: this page stops
+  // without saving over the game the other one plays.
   if (channel) {
     channel.onmessage = function (e) {
-      if (e.data && e.data.type === 'take-over' && release && api.onTakeOver) api.onTakeOver(false);
+      if (!e.data || e.data.type !== 'take-over' || !release || !api.onTakeOver) return;
+      api.onTakeOver(Date.now() - e.data.at > STEAL_MS - 500);
     };
   }
 
