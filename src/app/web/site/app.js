@@ -221,14 +221,15 @@ var capeworks = (function () {
   // then this page stops and says where the game went.
   var stopping = false;
   async function moved(broken) {
+    var db = CW.db;
     if (broken) CW.db = null;
     // Asked twice (the request and the broken lock): it stops once.
     if (stopping) return;
     stopping = true;
     Module._cw_stop();
     await CW.flushed();
-    if (CW.db) CW.db.close();
     CW.db = null;
+    if (db) db.close();
     for (var v in CW.voices) { try { CW.voices[v].source.stop(); } catch (err) {} }
     CW.voices = {};
     capeworksSaves.letGo();
