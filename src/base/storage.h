@@ -53,6 +53,11 @@ class Storage {
   // Why the last write, remove or rename that failed did ("No space left
   // on device"); empty while none has.
   const std::string& failure() const { return failure_; }
+  // Why the stored files could not be read at all (the browser's storage
+  // did not open); empty when they could. Such a storage must not pass for
+  // an empty one: the game writes nothing over what it may hold.
+  const std::string& unreadable() const { return unreadable_; }
+  void set_unreadable(std::string why) { unreadable_ = std::move(why); }
 
  protected:
   bool fail(std::string why) {
@@ -62,6 +67,7 @@ class Storage {
 
  private:
   std::string failure_;
+  std::string unreadable_;
 };
 
 // The system calls a folder storage makes, each as the C library's (-1 and

@@ -139,6 +139,13 @@ void Game::save_game_durable() { write_save(true); }
 
 void Game::startup_save_check() {
   Storage& storage = *world().platform().storage;
+  if (!storage.unreadable().empty()) {
+    // What is stored may be a game under way: it must not pass for a new
+    // player's empty storage, and nothing may be written over it.
+    saves_held_ = save_failing_ = true;
+    world().platform().message_box->show("", save_message("save.store.unreadable", storage.unreadable()));
+    return;
+  }
   std::vector<std::string> told;
   std::optional<std::string> failure;  // the first write that failed
 
@@ -247,6 +254,33 @@ void Game::startup_save_check() {
     load_game_text(*text);
     if (tutorialcompleted == 1) gamestart_calculations();
   }
+}
+
+std::optional<std::string> Game::import_refusal(const std::string& text) {
+  if (auto damage = save_damage(text)) return damage;
+  if (tutorial_flag(text) != 1) return std::string("its tutorial is not finished");
+  return std::nullopt;
+}
+
+std::optional<std::string> Game::replace_with(const std::string& text) {
+  if (auto refusal = import_refusal(text)) return refusal;
+  if (saves_held_) {
+    const std::string& why = world().platform().storage->unreadable();
+    return why.empty() ? std::string("the saved game could not be read, and nothing is written over it") : why;
+  }
+  Storage& storage = *world().platform().storage;
+  int n = 1;
+  while (storage.exists(kReplacedPrefix + std::to_string(n))) ++n;
+  if (!storage.write(kReplacedPrefix + std::to_string(n), save_text(), true)) return storage.failure();
+  if (!storage.write(kSaveFile, text, true)) return storage.failure();
+  // This game writes no more: its last save would land over the new file.
+  saves_held_ = true;
+  // The new game starts as a launch would, from the file just written.
+  Audio& audio = *world().platform().audio;
+  audio.set_volume(bgm, 0);
+  audio.set_volume(ambience, 0);
+  world().restart();
+  return std::nullopt;
 }
 
 }  // namespace cw

@@ -22,6 +22,9 @@ std::string save_backup_name(int n);
 // Where a damaged save is kept aside: the first free
 // "CapeworksSaveFile.ini.damaged-<n>".
 inline constexpr const char* kDamagedPrefix = "CapeworksSaveFile.ini.damaged-";
+// A game replaced by an imported copy is kept under the first free
+// "CapeworksSaveFile.ini.replaced-<n>", never deleted.
+inline constexpr const char* kReplacedPrefix = "CapeworksSaveFile.ini.replaced-";
 
 // Most rows, cells and entries a load accepts; a file that claims more is
 // read up to these (the game itself never writes more).

@@ -156,36 +156,40 @@ void StandinMessageBox::dismiss() {
 
 bool StandinMessageBox::tap(double x, double y) {
   if (!open_) return false;
-  if (inside(x, y, 120, ok_top_, 240, ok_top_ + 40)) dismiss();
+  if (inside(x, y, 120, button_top_, 240, button_top_ + 40)) dismiss();
   return true;
 }
 
 void StandinMessageBox::draw(Canvas& c, const Pictures& pictures) {
   if (!open_) return;
   c.rect(0, 0, 360, 640, kBlack, 0.6);
+  // A text longer than the box's three lines makes the box taller, down
+  // from its top: the picture stretched (its strip and the text's band in
+  // proportion), the button under the last line.
+  constexpr double kTop = 230, kBottom = 415, kBand = 60, kButtonRoom = 55, kLines = 66;
+  const double lines = std::max(kLines, c.text_height(text_, 290, 1));
+  const double stretch = std::max(1.0, (lines + kButtonRoom + 4) / (kBottom - kTop - kBand));
+  const double bottom = kTop + (kBottom - kTop) * stretch;
+  const double text_top = kTop + kBand * stretch;
+  button_top_ = bottom - kButtonRoom;
+  const PictureId frame = pictures.id("dialog_message");
+  if (frame != kNoPicture && stretch > 1) {
+    PictureDraw tall;
+    tall.yscale = stretch;
+    c.picture(frame, 180, (kTop + bottom) / 2, tall);
+  } else if (!picture(c, pictures, "dialog_message", 20, kTop, 340, bottom)) {
+    panel(c, 20, kTop, 340, bottom, kPanel);
+  }
   TextStyle s;
   s.halign = HAlign::Center;
   s.valign = VAlign::Middle;
   s.color = kHighlight;
   s.wrap = 290;
-  // The box is 185 high with a 48 band for the title and room for three
-  // lines; a longer text stretches it, band and all, about the same middle.
-  const double k = std::max(1.0, (c.text_height(text_, s.wrap, 1) + 75) / 137);
-  const double height = 185 * k, top = 322.5 - height / 2;
-  ok_top_ = top + height - 55;
-  PictureId id = pictures.id("dialog_message");
-  if (id != kNoPicture) {
-    PictureDraw stretched;
-    stretched.yscale = k;
-    c.picture(id, 180, 322.5, stretched);
-  } else {
-    panel(c, 20, top, 340, top + height, kPanel);
-  }
-  c.text(180, top + 24 * k + 5, title_, s);
+  c.text(180, kTop + 29 * stretch, title_, s);
   s.color = kWhite;
   s.valign = VAlign::Top;
-  c.text(180, top + 48 * k + 12, text_, s);
-  button(c, pictures, "message_ok", 120, ok_top_, 240, ok_top_ + 40, kGreen, "OK");
+  c.text(180, text_top, text_, s);
+  button(c, pictures, "message_ok", 120, button_top_, 240, button_top_ + 40, kGreen, button_.c_str());
 }
 
 void StandinVideo::init(const std::string& app_id, const std::string& key) {

@@ -27,6 +27,7 @@
 #include "script/script.h"
 #include "standins/standins.h"
 #include "ui/session.h"
+#include "app/desktop/save_copy_file.h"
 
 namespace cw {
 
@@ -210,6 +211,7 @@ bool setup(Run& run) {
   }
   run.storage = std::make_unique<FolderStorage>(data_folder(o));
   run.make_standins();
+  run.save_copies = std::make_unique<FileSaveCopies>(save_copy_folder(data_folder(o)));
 
   if (o.headless) {
     run.headless_surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
