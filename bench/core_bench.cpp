@@ -176,19 +176,18 @@ void BM_SaveChecksum(benchmark::State& state) {
 BENCHMARK(BM_SaveChecksum)->Unit(benchmark::kMicrosecond);
 
 // The save's limit: its bytes in one plain write(2), reaching the disk as
-// often as the game's (every tenth write); no text to make, no checksum, no
-// copy renamed into place.
+// the game's every save does (fsync); no text to make, no checksum, no copy
+// renamed into place and no folder flushed after it.
 void BM_SaveLimit(benchmark::State& state) {
   Bench b(199);
   b.fill_everything();
   const std::string bytes = b.g->save_text();
   const std::string path = BenchPlatform::folder() + "/limit.ini";
   state.counters["bytes"] = double(bytes.size());
-  std::uint64_t writes = 0;
   for (auto _ : state) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     benchmark::DoNotOptimize(write(fd, bytes.data(), bytes.size()));
-    if (++writes % 10 == 0) fsync(fd);
+    fsync(fd);
     close(fd);
   }
 }
