@@ -11,8 +11,10 @@ PACKAGES += desktop-file-utils appstream dpkg-dev lintian
 # The browser build and its tests: emscripten (with node-acorn), Node.js, chromium.
 PACKAGES += emscripten node-acorn nodejs chromium
 # Only for `make measure`: a virtual X display, Mesa's software OpenGL and a
-# way to tap the window.
+# way to tap (and minimise) the window.
 MEASURE_PACKAGES := xvfb x11-utils xdotool libgl1-mesa-dri libglx-mesa0
+# Only for `make powercut`: the file systems' tools.
+POWERCUT_PACKAGES := e2fsprogs xfsprogs util-linux mount
 # `make fuzz` builds the fuzz harnesses with clang and libFuzzer.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -33,7 +35,7 @@ FUZZ_SECONDS ?= 180
 FUZZ_TARGETS ?= save startup content script
 
 .PHONY: run test sanitize build bench measure measure-deps deps configure clean install deb screenshots web serve \
-        web-test-deps measure-web fuzz crashtest soak
+        web-test-deps measure-web fuzz crashtest soak powercut
 
 run: build
 	./build/capeworks $(ARGS)
@@ -75,6 +77,23 @@ crashtest: configure
 	python3 tests/crash/crash_test.py --kills $(CRASH_KILLS) --game build/capeworks --checker build/crash_check \
 	  --fixture $(CRASH_FIXTURE) --work build/crash-runs/full
 
+# The power-cut test (root, loop devices; a few minutes): the headless game
+# at the real pace, saving once a second, on a loop-mounted ext4
+# (noauto_da_alloc) and XFS image; each image is copied at POWERCUT_CUTS
+# random moments, each copy repaired, mounted and started. Fails when a
+# start loads a state more than POWERCUT_BOUND seconds older than its cut,
+# or a broken one. POWERCUT_FILE_SYSTEMS may add ext4-default and
+# ext4-writeback (data=writeback).
+POWERCUT_CUTS ?= 20
+POWERCUT_BOUND ?= 2
+POWERCUT_FILE_SYSTEMS ?= ext4,xfs
+powercut: configure
+	$(call install_packages,$(POWERCUT_PACKAGES))
+	cmake --build --preset default --target capeworks crash_check
+	python3 tests/powercut/powercut.py --game build/capeworks --checker build/crash_check \
+	  --fixture $(CRASH_FIXTURE) --work build/powercut --cuts $(POWERCUT_CUTS) --bound $(POWERCUT_BOUND) \
+	  --file-systems $(POWERCUT_FILE_SYSTEMS)
+
 # Nine virtual days of the headless game with 199 heroes at work: memory
 # must stay flat and the save whole (about ten minutes).
 soak: configure
@@ -82,8 +101,9 @@ soak: configure
 	python3 tests/soak/soak.py --game build/capeworks --checker build/crash_check \
 	  --fixture $(CRASH_FIXTURE) --work build/soak
 
-# CPU of the game in a real window (Xvfb, software OpenGL) with the frame
-# skip on and off: 60 s on each of four screens, about ten minutes.
+# CPU and memory of the game in a real window (Xvfb, software OpenGL): six
+# screens, minimised among them, with the frame skip on and off, on the
+# software and the accelerated renderer, 30 s each: about fifteen minutes.
 measure: build measure-deps
 	tools/measure_cpu.sh build/capeworks
 

@@ -22,13 +22,15 @@ std::string usage() {
          "  --scale F            window scale (canvas 360 x 640 times F)\n"
          "  --headless           no window and no audio device; frames run on a virtual clock\n"
          "  --script FILE        run the commands of FILE, then end the game\n"
+         "  --real-time          with --headless: frames keep the real pace (a save a second, as in play)\n"
          "  --now TIME           start the clock at TIME (ISO 8601 in UTC, e.g. 2026-12-22T09:00:00Z)\n"
          "  --journal FILE       append one line to FILE for every call of a platform service\n"
          "  --contact-sheet DIR  write a PNG of every catalogue's pictures and pages of every window into DIR and exit\n"
          "  --content-dir DIR    read the game's content from DIR instead of beside the program\n"
          "  --verbose            show what the audio drivers say while the sound starts\n"
          "  --stats              at game end, print frames stepped, drawn and presented and drawn frame times\n"
-         "  --no-frame-skip      present every drawn frame, even one that looks like the last\n";
+         "  --no-frame-skip      present every drawn frame, even one that looks like the last\n"
+         "  --renderer NAME      auto, software or accelerated: how frames are drawn and presented\n";
 }
 
 namespace {
@@ -71,6 +73,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else if (a == "--headless") o.headless = true;
+    else if (a == "--real-time") o.real_time = true;
     else if (a == "--offline") o.offline = true;
     else if (a == "--stats") o.stats = true;
     else if (a == "--no-frame-skip") o.frame_skip = false;
@@ -85,6 +88,12 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (!value(o.contact_sheet) || o.contact_sheet.empty()) return fail("--contact-sheet needs a folder");
     } else if (a == "--content-dir") {
       if (!value(o.content_dir) || o.content_dir.empty()) return fail("--content-dir needs a folder");
+    } else if (a == "--renderer") {
+      if (!value(v)) return fail("--renderer needs auto, software or accelerated");
+      if (v == "auto") o.renderer = RendererChoice::Auto;
+      else if (v == "software") o.renderer = RendererChoice::Software;
+      else if (v == "accelerated") o.renderer = RendererChoice::Accelerated;
+      else return fail("--renderer needs auto, software or accelerated, not '" + v + "'");
     } else if (a == "--seed") {
       if (!value(v)) return fail("--seed needs a number");
       try {
@@ -120,6 +129,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     }
   }
   if (!o.script.empty() && !o.headless) return fail("--script needs --headless");
+  if (o.real_time && !o.headless) return fail("--real-time needs --headless");
   if (!o.help && !o.version) r.error = check_outputs(o);
   return r;
 }

@@ -37,6 +37,9 @@ class TextInput {
   virtual std::string open(const std::string& title, const std::string& text) = 0;
   virtual bool take_reply(TextInputReply& reply) = 0;
   virtual bool is_open() const = 0;
+  // Takes the dialog of `request` away unanswered while it is still open:
+  // the window it was asked for has gone.
+  virtual void close(const std::string& request) = 0;
 };
 
 class MessageBox {
@@ -100,6 +103,25 @@ class Notifications {
   virtual void schedule(double when_days, const std::string& title, const std::string& text,
                         const std::string& data) = 0;
   virtual bool take_event(NotificationEvent& event) = 0;
+};
+
+// The player's own copy of the save, kept outside the game's storage: the
+// browser downloads (or shares) the file and opens one the player picks;
+// the desktop writes and reads a file of a fixed place. Both answer later,
+// through take_reply.
+struct SaveCopyReply {
+  enum class Kind { Exported, Picked, Failed, Cancelled };
+  Kind kind = Kind::Failed;
+  std::string text;   // Picked: the file's text
+  std::string where;  // Exported: where the copy went
+  std::string why;    // Failed: why not
+};
+class SaveCopies {
+ public:
+  virtual ~SaveCopies() = default;
+  virtual void put(const std::string& text) = 0;
+  virtual void pick() = 0;
+  virtual bool take_reply(SaveCopyReply& reply) = 0;
 };
 
 }  // namespace cw

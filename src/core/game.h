@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "engine/runtime.h"
 
 namespace cw {
+
+class IniReader;
 
 // The world clock's timers (timer numbers of the Game object).
 enum GameTimer : int {
@@ -208,7 +211,7 @@ class Game : public Object {
   std::string offlinematerials;
   double temptotalseconds = 0;
   double temptotalsecondscap = 0;
-  double offlineseconds = 0;  // the absence the last replay ran, for the away report
+  double offlineseconds = 0;  // the absence the last replay made up for, for the away report
 
   // ---- catalogues, built at creation
   std::vector<RecruitKind> recruitgrid;
@@ -230,15 +233,27 @@ class Game : public Object {
   std::string save_text();
   // Reads a save file's text into the fields, as load_game does.
   void load_text(const std::string& text);
+  // The same through a reader of `text` that has read it already (the
+  // start-up's check): the text is split into lines once.
+  void load_text(const std::string& text, IniReader& reader);
   // load_game on a text already read: the fields, then the lab's tubes
   // emptied.
   void load_game_text(const std::string& text);
+  void load_game_text(const std::string& text, IniReader& reader);
   void gamestart_calculations();
   // Start-up's save check: backups, a damaged file kept aside, an
   // unfinished tutorial's file deleted, the load and the replay.
   void startup_save_check();
   // The save at the game's end and at a pause: flushed to the disk.
   void save_game_durable();
+  // Why `text` cannot stand in for this game (not a whole save of a game
+  // under way), or nothing when it can.
+  static std::optional<std::string> import_refusal(const std::string& text);
+  // Puts an imported save in the place of this game, which is kept under
+  // the first free kReplacedPrefix name first; then the game starts again
+  // from it. Nothing when it went so, else the storage's reason (and the
+  // game goes on unchanged).
+  std::optional<std::string> replace_with(const std::string& text);
   // The resume after a pause.
   void resume();
   // Takes the platform's report of a return from the background and
@@ -288,6 +303,11 @@ class Game : public Object {
   World* world_ = nullptr;
   std::uint64_t saves_ = 0;
   bool save_failing_ = false;
+  // A start found a copy it could not read that may hold newer progress
+  // (or a storage that cannot be read at all), or the game was replaced by
+  // an imported one: this session writes nothing, so that no copy is lost
+  // before a later start can read it.
+  bool saves_held_ = false;
 };
 
 // The one Game of a world.

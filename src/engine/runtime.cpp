@@ -67,6 +67,11 @@ Object* World::get(ObjectId id) const {
 
 void World::goto_screen(int screen) { pending_screen_ = screen; }
 
+void World::restart() {
+  restarting_ = true;
+  pending_screen_ = splash_screen;
+}
+
 void World::start(int screen) {
   screen_ = screen;
   if (enter_hook_) enter_hook_(*this, screen_);
@@ -127,7 +132,20 @@ void World::run_timers() {
   }
 }
 
+std::int64_t World::next_change_frame() const {
+  std::int64_t next = drawn_change_;
+  for (const auto& o : objects_) {
+    if (!o->alive_) continue;
+    if (o->visible && o->anim_speed != 0 && o->picture != kNoPicture) return frame_;
+    for (std::int64_t at : o->timers_)
+      if (at >= 0) next = std::min(next, std::max(at, frame_));
+  }
+  return std::max(next, frame_);
+}
+
 void World::draw_all() {
+  in_draw_ = true;
+  drawn_change_ = INT64_MAX;
   draw_order_.clear();
   for (const auto& o : objects_)
     if (o->alive_ && o->visible) draw_order_.push_back(o.get());
@@ -136,6 +154,7 @@ void World::draw_all() {
                    [](const Object* a, const Object* b) { return a->layer > b->layer; });
   for (Object* o : draw_order_)
     if (o->alive_) o->draw(*this);
+  in_draw_ = false;
 }
 
 void World::collect() {
@@ -147,9 +166,12 @@ void World::collect() {
 void World::change_screen() {
   int target = pending_screen_;
   pending_screen_ = -1;
+  const bool all = restarting_;
+  restarting_ = false;
   for (size_t i = 0; i < objects_.size(); ++i)
-    if (!objects_[i]->persistent) destroy(objects_[i].get());
+    if (all || !objects_[i]->persistent) destroy(objects_[i].get());
   collect();
+  if (all) controller_ = nullptr;
   screen_ = target;
   if (enter_hook_) enter_hook_(*this, screen_);
 }

@@ -17,7 +17,7 @@ string(REGEX REPLACE "\"package_uuid\":\"[-0-9a-f]+\"" "\"package_uuid\":\"${uui
 file(WRITE ${SITE}/capeworks.js.new "${code}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SITE}/capeworks.js.new ${SITE}/capeworks.js)
 file(REMOVE ${SITE}/capeworks.js.new)
-foreach(f index.html manifest.webmanifest)
+foreach(f index.html saves.js manifest.webmanifest)
   configure_file(${WEB_DIR}/site/${f} ${SITE}/${f} COPYONLY)
 endforeach()
 if(NOT EXISTS ${FONT})

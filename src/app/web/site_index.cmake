@@ -18,7 +18,7 @@ endforeach()
 set(GAME_FILES "{${table}\n}")
 configure_file(${WEB_DIR}/site/app.js ${SITE}/app.js @ONLY)
 
-set(files index.html app.js manifest.webmanifest fonts/ComicNeue-Bold.otf icons/icon.svg icons/icon-192.png
+set(files index.html app.js saves.js manifest.webmanifest fonts/ComicNeue-Bold.otf icons/icon.svg icons/icon-192.png
           icons/icon-512.png ${game})
 set(table "")
 foreach(f ${files})

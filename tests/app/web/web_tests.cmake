@@ -18,4 +18,9 @@ add_test(NAME web.determinism
 add_test(NAME web.phone
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/phone_test.mjs --site ${WEB_SITE}
           --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/phone)
-set_tests_properties(web.browser web.determinism web.phone PROPERTIES TIMEOUT 900)
+# Saves in the browser: storage faults, two pages, leaving the page, and
+# the player's copy moved both ways between the browser and the desktop.
+add_test(NAME web.storage
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/storage_test.mjs --site ${WEB_SITE}
+          --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/storage)
+set_tests_properties(web.browser web.determinism web.storage web.phone PROPERTIES TIMEOUT 900)
