@@ -71,7 +71,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CAPEWORKS_HOMEPAGE})
 # The dependencies: the libraries the program links, and the fonts.
-set(CAPEWORKS_FONT_PACKAGES "fonts-comic-neue, fonts-dejavu-core, fonts-noto-color-emoji")
+set(CAPEWORKS_FONT_PACKAGES "fonts-comic-neue, fonts-dejavu-core")
+# A colour emoji a player types into a name shows in colour with this font.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-color-emoji")
 configure_file(${PACKAGING_DIR}/cpack_options.cmake.in ${CMAKE_BINARY_DIR}/packaging/cpack_options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/cpack_options.cmake)
 # One package of everything but the program in bin/.

@@ -11,8 +11,12 @@ if(NOT rc EQUAL 0 OR NOT deb)
 endif()
 
 execute_process(COMMAND dpkg-deb --field ${deb} Package Section Depends OUTPUT_VARIABLE fields)
+execute_process(COMMAND dpkg-deb --field ${deb} Depends OUTPUT_VARIABLE depends)
+if(depends MATCHES "emoji")
+  message(FATAL_ERROR "the package depends on an emoji font the game does not need:\n${depends}")
+endif()
 foreach(wanted "Package: capeworks" "Section: games" "libsdl2-2.0-0 (" "libsdl2-ttf-2.0-0 (" "libsdl2-image-2.0-0 ("
-               "libsdl2-mixer-2.0-0 (" "libstdc++6 (" "fonts-comic-neue" "fonts-dejavu-core" "fonts-noto-color-emoji")
+               "libsdl2-mixer-2.0-0 (" "libstdc++6 (" "fonts-comic-neue" "fonts-dejavu-core")
   string(FIND "${fields}" "${wanted}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package's fields lack '${wanted}':\n${fields}")
