@@ -77,7 +77,7 @@ step() {
   p1=$(packages "$r")
   say "[$run] $name: exit $rc, $secs s, +$added MB on disk, +$(( p1 - p0 )) packages ($p1 installed)"
   grep -E "^(Need to get|After this operation)" "$log" | sed "s/^/fresh: [$run] $name: apt: /" || true
-  echo "$run $name $rc $secs $added $(( p1 - p0 )) $p1" >> "$work/figures.txt"
+  echo "$run $name $rc $secs $added $(( p1 - p0 )) $p1" >> "$figures"
   if [ "$rc" != 0 ]; then tail -40 "$log"; return 1; fi
 }
 
@@ -102,7 +102,9 @@ clone_for() {  # ROOT USER: the checkout's last commit in ~USER/capeworks
 }
 
 headless="make run JOBS=$jobs ARGS=\"--headless --script tools/fresh/start.cwscript --data-dir /tmp/fresh-saves\""
-: > "$work/figures.txt"
+# One line per step: run, step, exit code, seconds, MB added, packages added, packages.
+figures=$work/figures-$(IFS=-; echo "${runs[*]}").txt
+: > "$figures"
 say "commit $(git -C "$repo" log -1 --format='%h %s')"
 
 for run in "${runs[@]}"; do
