@@ -33,9 +33,9 @@ mkdir -p "$work"
 if [ ! -s "$base" ]; then
   say "making a Debian 12 root from $sources"
   t0=$(date +%s)
-  mmdebstrap --variant=debootstrap --include=git,make,ca-certificates bookworm "$base.part" "$sources" \
+  mmdebstrap --variant=debootstrap --include=git,make,ca-certificates bookworm "$work/base-new.tar" "$sources" \
     > "$work/base.log" 2>&1 || { tail -30 "$work/base.log"; die "mmdebstrap failed (log: $work/base.log)"; }
-  mv "$base.part" "$base"
+  mv "$work/base-new.tar" "$base"
   say "base root: $(( $(date +%s) - t0 )) s, $(du -h "$base" | cut -f1) as a tar"
 fi
 
