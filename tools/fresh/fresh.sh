@@ -124,7 +124,7 @@ for run in "${runs[@]}"; do
       clone_for "$r" root
       who=root ;;
     user)
-      chroot "$r" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q sudo \
+      { chroot "$r" apt-get update -q && chroot "$r" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q sudo; } \
         > "$work/$run-sudo.log" 2>&1 || die "installing sudo failed (log: $work/$run-sudo.log)"
       chroot "$r" useradd -m -s /bin/bash -G sudo player
       echo "player ALL=(ALL) NOPASSWD: ALL" > "$r/etc/sudoers.d/player"
