@@ -149,8 +149,10 @@ web: configure
 serve: web
 	node src/platform/web/serve.mjs build-web $(or $(PORT),8000)
 
-# The browser tests' tools, from the npm registry as the lock file says.
+# The browser tests' tools, from the npm registry as the lock file says,
+# and a check that this Node.js and chromium are new enough for them.
 web-test-deps: deps $(WEB_STAMP)
+	node tests/web/preflight.mjs
 
 $(WEB_STAMP): tests/web/package-lock.json
 	cd tests/web && npm ci --no-audit --no-fund

@@ -98,6 +98,9 @@ if(CAPEWORKS_TESTS)
   add_test(NAME desktop.no_fonts
     COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:capeworks>
             -DWORK=${CMAKE_BINARY_DIR}/desktop-tests/no-fonts -P ${DESKTOP_TESTS}/no_fonts.cmake)
+  add_test(NAME desktop.no_display
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:capeworks>
+            -DWORK=${CMAKE_BINARY_DIR}/desktop-tests/no-display -P ${DESKTOP_TESTS}/no_display.cmake)
   # The window game with each way of having no sound, through SDL's
   # off-screen video driver.
   foreach(audio "none" "alsa;ALSA_CONFIG_PATH=/nonexistent" "pulseaudio;PULSE_SERVER=unix:/nonexistent")

@@ -9,10 +9,14 @@ if(NOT NODE)
   set(NODE node)  # the tests then fail, naming the missing program
 endif()
 set(WEB_SITE ${CMAKE_SOURCE_DIR}/build-web)
+# First: a Node.js or chromium too old for the pinned playwright-core is
+# named once, and the browser tests do not run.
+add_test(NAME web.preflight COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/preflight.mjs)
+set_tests_properties(web.preflight PROPERTIES FIXTURES_SETUP web_tools)
 add_test(NAME web.browser
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs --site ${WEB_SITE}
           --out ${CMAKE_BINARY_DIR}/web-runs/browser)
 add_test(NAME web.determinism
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/determinism_test.mjs --site ${WEB_SITE}
           --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/determinism)
-set_tests_properties(web.browser web.determinism PROPERTIES TIMEOUT 900)
+set_tests_properties(web.browser web.determinism PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED web_tools)
