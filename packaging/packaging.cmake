@@ -98,6 +98,10 @@ if(CAPEWORKS_TESTS)
   add_test(NAME desktop.no_fonts
     COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:capeworks>
             -DWORK=${CMAKE_BINARY_DIR}/desktop-tests/no-fonts -P ${DESKTOP_TESTS}/no_fonts.cmake)
+  find_file(DEJAVU_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
+  add_test(NAME desktop.emoji_name_without_emoji_font
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:capeworks> -DSOURCE=${CMAKE_SOURCE_DIR} -DFONT=${DEJAVU_BOLD}
+            -DWORK=${CMAKE_BINARY_DIR}/desktop-tests/emoji-name -P ${DESKTOP_TESTS}/emoji_name.cmake)
   add_test(NAME desktop.no_display
     COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:capeworks>
             -DWORK=${CMAKE_BINARY_DIR}/desktop-tests/no-display -P ${DESKTOP_TESTS}/no_display.cmake)
