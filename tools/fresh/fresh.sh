@@ -113,6 +113,12 @@ for run in "${runs[@]}"; do
   mkdir -p "$r"
   tar -C "$r" -xf "$base"
   cp -L /etc/resolv.conf "$r/etc/resolv.conf"
+  # This machine's own certificate authorities (a network that inspects TLS
+  # has one), trusted in the root the Debian way; a plain network has none.
+  if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+    cp /usr/local/share/ca-certificates/*.crt "$r/usr/local/share/ca-certificates/"
+    chroot "$r" update-ca-certificates >/dev/null 2>&1 || die "update-ca-certificates failed in the root"
+  fi
   mount_in "$r"
   say "[$run] a clean root: $(packages "$r") packages, $(( $(disk_kb "$r") / 1024 )) MB"
   case $run in
