@@ -1,15 +1,17 @@
 # Capeworks: `make run` plays the game, `make test` runs every test.
 # Both install the Debian packages that are missing first.
 
-# The game alone: the compiler, CMake, SDL2 and the two fonts it draws
-# its texts with. `make run` installs only these.
-GAME_PACKAGES := g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev \
+# The game alone: the compiler, CMake, dpkg-dev for Debian's hardening
+# flags, SDL2 and the two fonts it draws its texts with. `make run` installs
+# only these.
+GAME_PACKAGES := g++ cmake make pkg-config dpkg-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev \
                  libsdl2-mixer-dev fonts-comic-neue fonts-dejavu-core
 # The tests and benchmarks: GoogleTest, Google Benchmark, and python3 for the
 # art check, the layer and texts checks and the crash test.
 TEST_PACKAGES := libgtest-dev googletest libbenchmark-dev python3
-# The desktop package's tools: its validators, dpkg-shlibdeps and lintian.
-PACKAGE_PACKAGES := desktop-file-utils appstream dpkg-dev lintian
+# The desktop package's tools: its validators and lintian (dpkg-shlibdeps
+# comes with the game's dpkg-dev).
+PACKAGE_PACKAGES := desktop-file-utils appstream lintian
 # The browser build: emscripten (with node-acorn) and Node.js.
 WEB_PACKAGES := emscripten node-acorn nodejs
 # The browser tests: Node.js, npm for their one npm package, and chromium.
@@ -58,7 +60,7 @@ run: game
 # test` or `make build` has not set up yet is configured without the tests
 # and benchmarks (they need packages the game does not).
 game: game-deps
-	@[ -f build/CMakeCache.txt ] || cmake --preset default -DCAPEWORKS_TESTS=OFF -DCAPEWORKS_BENCH=OFF >/dev/null
+	@[ -f build/CMakeCache.txt ] || cmake --preset default -DCAPEWORKS_TESTS=OFF -DCAPEWORKS_BENCH=OFF $(BUILD_FLAGS) >/dev/null
 	cmake --build --preset default --target capeworks --parallel $(JOBS)
 
 # Every test of the release build through CTest: the unit tests, the SDL
@@ -125,9 +127,9 @@ deb: build
 screenshots: build
 	cmake --build --preset default --target screenshots
 
-# The release build's flags: Debian's hardening (fortified functions, stack
-# protector, position independence, full RELRO and immediate binding), from
-# dpkg-buildflags.
+# The release build's flags, the game's alone as much as the whole build's:
+# Debian's hardening (fortified functions, stack protector, position
+# independence, full RELRO and immediate binding), from dpkg-buildflags.
 HARDENING := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 BUILD_FLAGS = -DCMAKE_CXX_FLAGS="$$($(HARDENING) CPPFLAGS) $$($(HARDENING) CXXFLAGS)" \
               -DCMAKE_EXE_LINKER_FLAGS="$$($(HARDENING) LDFLAGS)"
