@@ -8,6 +8,8 @@
 # sudo. Each step prints its time and the disk it added; any failure stops
 # the run with a non-zero exit.
 #
+# Then `make deb` twice must give the same bytes.
+#
 #   tools/fresh/fresh.sh [root] [user]     both by default
 #   JOBS=N                                  parallel jobs inside (default nproc)
 #   FRESH_SOURCES=FILE                      apt sources (deb822 .sources or sources.list)
@@ -142,6 +144,9 @@ for run in "${runs[@]}"; do
   step "$r" run "$who" "$headless"
   expect_stop "$r" no-display "$who" "./build/capeworks --data-dir /tmp/fresh-saves" "display"
   step "$r" test "$who" "make test JOBS=$jobs"
+  # Two packings of the same build: the same bytes.
+  step "$r" deb "$who" "make deb JOBS=$jobs && mv build/capeworks_*.deb /tmp/first.deb && sleep 1 \
+    && make deb JOBS=$jobs && cmp /tmp/first.deb build/capeworks_*.deb && echo 'two make deb: identical'"
   say "[$run] passed: $(( $(disk_kb "$r") / 1024 )) MB in the root"
   unmount_all
 done
