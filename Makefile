@@ -43,7 +43,7 @@ PREFIX ?= /usr/local
 # The browser build: Debian's emscripten, whose JavaScript optimiser finds
 # Debian's node-acorn only through NODE_PATH.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
-WEB_STAMP := tests/web/node_modules/.lock-$(shell cat tests/web/package-lock.json 2>/dev/null | md5sum | cut -c1-8)
+WEB_STAMP := tests/app/web/node_modules/.lock-$(shell cat tests/app/web/package-lock.json 2>/dev/null | md5sum | cut -c1-8)
 
 # Seconds each fuzz target runs for (make fuzz FUZZ_SECONDS=1800) and the
 # targets (make fuzz FUZZ_TARGETS=save).
@@ -149,15 +149,15 @@ web: configure
 
 # Serves build-web/ on http://127.0.0.1:8000 (PORT=N for another port).
 serve: web
-	node src/platform/web/serve.mjs build-web $(or $(PORT),8000)
+	node src/app/web/serve.mjs build-web $(or $(PORT),8000)
 
 # The browser tests' tools, from the npm registry as the lock file says,
 # and a check that this Node.js and chromium are new enough for them.
 web-test-deps: deps $(WEB_STAMP)
 	node tests/web/preflight.mjs
 
-$(WEB_STAMP): tests/web/package-lock.json
-	cd tests/web && npm ci --no-audit --no-fund
+$(WEB_STAMP): tests/app/web/package-lock.json
+	cd tests/app/web && npm ci --no-audit --no-fund
 	@touch $@
 
 # A clean Debian 12 root in build-fresh/, the checkout's last commit cloned

@@ -8,10 +8,10 @@
 #include "core/game.h"
 #include "core/save_check.h"
 #include "core/save_format.h"
-#include "platform/audio_backends.h"
-#include "platform/content.h"
-#include "platform/standins.h"
-#include "platform/synth.h"
+#include "audio/audio_backends.h"
+#include "base/content.h"
+#include "standins/standins.h"
+#include "audio/synth.h"
 
 namespace {
 

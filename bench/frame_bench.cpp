@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "ui/session.h"
-#include "platform/audio_backends.h"
-#include "platform/content.h"
-#include "platform/recording_canvas.h"
-#include "platform/sdl/sdl_canvas.h"
-#include "platform/standins.h"
+#include "audio/audio_backends.h"
+#include "base/content.h"
+#include "engine/recording_canvas.h"
+#include "app/desktop/sdl_canvas.h"
+#include "standins/standins.h"
 
 namespace {
 

@@ -85,7 +85,7 @@ set(CPACK_THREADS 0)
 include(CPack)
 
 if(CAPEWORKS_TESTS)
-  set(DESKTOP_TESTS ${CMAKE_SOURCE_DIR}/tests/desktop)
+  set(DESKTOP_TESTS ${CMAKE_SOURCE_DIR}/tests/app/desktop)
   add_test(NAME desktop.install
     COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DSOURCE=${CMAKE_SOURCE_DIR}
             -DWORK=${CMAKE_BINARY_DIR}/desktop-tests/install -P ${DESKTOP_TESTS}/install.cmake)

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/content.h"
+#include "base/content.h"
 
 namespace cw {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/layers.h"
+#include "core/draw_layers.h"
 #include "core/subsystems.h"
 
 namespace cw {

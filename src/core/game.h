@@ -12,7 +12,7 @@
 
 #include "core/catalogues.h"
 #include "core/roster.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

@@ -16,7 +16,7 @@
 #include "core/game.h"
 #include "core/save_check.h"
 #include "core/save_format.h"
-#include "platform/ini.h"
+#include "base/ini.h"
 
 namespace cw {
 

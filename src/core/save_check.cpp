@@ -7,8 +7,8 @@
 
 #include "core/roster.h"
 #include "core/save_format.h"
-#include "platform/ini.h"
-#include "platform/number_text.h"
+#include "base/ini.h"
+#include "base/number_text.h"
 
 namespace cw {
 

@@ -1,7 +1,7 @@
 // The save file: every saved field of the Game under its key, section by
 // section. One table per section gives the keys in the order they are
 // written, what each stands for and the most a load takes; saving and
-// loading both walk these tables. The INI lines are platform/ini.h's; how
+// loading both walk these tables. The INI lines are base/ini.h's; how
 // the file is stored, checked and backed up is save_backups.cpp's.
 #include <algorithm>
 #include <array>
@@ -12,9 +12,9 @@
 #include "core/game.h"
 #include "core/save_check.h"
 #include "core/save_format.h"
-#include "platform/content.h"
-#include "platform/ini.h"
-#include "platform/number_text.h"
+#include "base/content.h"
+#include "base/ini.h"
+#include "base/number_text.h"
 
 namespace cw {
 

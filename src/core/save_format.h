@@ -1,6 +1,6 @@
 // The save file's names and limits, shared by the save, the start-up's
 // check and the tests. The format itself is the tables of save_file.cpp;
-// the INI lines are platform/ini.h's.
+// the INI lines are base/ini.h's.
 #pragma once
 
 #include <array>

@@ -1,7 +1,7 @@
 // Start-up: the splash screen that opens the game and creates the Game.
 #pragma once
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

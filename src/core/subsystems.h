@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/catalogues.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

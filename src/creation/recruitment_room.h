@@ -6,7 +6,7 @@
 #include <string>
 
 #include "creation/recruitment_logic.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 #include "ui/layout.h"
 
 namespace cw {

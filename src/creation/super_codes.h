@@ -8,7 +8,7 @@
 #include <string>
 
 #include "creation/lab_logic.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

@@ -11,7 +11,7 @@
 
 #include "core/game.h"
 #include "heroes/rank.h"
-#include "platform/journal.h"
+#include "base/journal.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/scroller.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "heroes/training_logic.h"
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 #include "ui/layout.h"
 
 namespace cw {

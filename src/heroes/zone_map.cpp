@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/content.h"
+#include "base/content.h"
 
 namespace cw {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/subsystems.h"
-#include "platform/clock.h"
+#include "base/clock.h"
 
 namespace cw {
 

@@ -2,7 +2,7 @@
 // back twelve hours later.
 #pragma once
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

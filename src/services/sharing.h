@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

@@ -3,7 +3,7 @@
 // would pass the material limit, and the free-crystals offer's window.
 #pragma once
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

@@ -8,7 +8,7 @@
 // screen that does not change can rest).
 #pragma once
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

@@ -1,7 +1,7 @@
 // The room's picture behind everything, by screen and room level.
 #pragma once
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/subsystems.h"
-#include "platform/journal.h"
+#include "base/journal.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/widgets.h"

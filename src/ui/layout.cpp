@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/content.h"
+#include "base/content.h"
 
 namespace cw {
 

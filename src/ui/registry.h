@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 #include "ui/layout.h"
 
 namespace cw {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime.h"
-#include "platform/script.h"
-#include "platform/standins.h"
+#include "engine/runtime.h"
+#include "script/script.h"
+#include "standins/standins.h"
 
 namespace cw {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/runtime.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

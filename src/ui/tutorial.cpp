@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/content_texts.h"
 #include "core/subsystems.h"
-#include "platform/content.h"
+#include "base/content.h"
 #include "ui/layout.h"
 #include "ui/widgets.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/layers.h"
-#include "platform/runtime.h"
+#include "core/draw_layers.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

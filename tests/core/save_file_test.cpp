@@ -6,9 +6,9 @@
 
 #include "support/core_fixture.h"
 #include "core/save_format.h"
-#include "platform/ini.h"
-#include "platform/content.h"
-#include "platform/journal.h"
+#include "base/ini.h"
+#include "base/content.h"
+#include "base/journal.h"
 
 namespace cw {
 namespace {

@@ -23,7 +23,7 @@
 
 #include "core/save_check.h"
 #include "core/save_format.h"
-#include "platform/ini.h"
+#include "base/ini.h"
 
 namespace {
 

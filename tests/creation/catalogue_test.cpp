@@ -6,7 +6,7 @@
 
 #include "core/catalogues.h"
 #include "core/content_texts.h"
-#include "platform/content.h"
+#include "base/content.h"
 
 namespace cw {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "heroes/zone_map.h"
-#include "platform/content.h"
-#include "platform/pictures.h"
-#include "platform/synth.h"
+#include "base/content.h"
+#include "engine/pictures.h"
+#include "audio/synth.h"
 #include "fuzz_game.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ui/session.h"
-#include "platform/content.h"
+#include "base/content.h"
 
 namespace cw::fuzz {
 

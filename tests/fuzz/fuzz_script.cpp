@@ -12,7 +12,7 @@
 #include "core/save_format.h"
 #include "ui/session.h"
 #include "fuzz_game.h"
-#include "platform/script.h"
+#include "script/script.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "heroes/zone_map.h"
-#include "platform/content.h"
+#include "base/content.h"
 #include "support/game_fixture.h"
 #include "ui/deco.h"
 #include "ui/scroller.h"

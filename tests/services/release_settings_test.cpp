@@ -8,7 +8,7 @@
 
 #include "creation/metagen_lab.h"
 #include "creation/super_codes.h"
-#include "platform/content.h"
+#include "base/content.h"
 #include "support/game_fixture.h"
 #include "ui/widgets.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/content.h"
+#include "base/content.h"
 
 namespace cw::test {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_backends.h"
-#include "platform/recording_canvas.h"
-#include "platform/runtime.h"
-#include "platform/standins.h"
-#include "platform/synth.h"
+#include "audio/audio_backends.h"
+#include "engine/recording_canvas.h"
+#include "engine/runtime.h"
+#include "standins/standins.h"
+#include "audio/synth.h"
 
 namespace cw::test {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "platform/recording_canvas.h"
+#include "engine/recording_canvas.h"
 #include "support/game_fixture.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"

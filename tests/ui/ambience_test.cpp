@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/recording_canvas.h"
+#include "engine/recording_canvas.h"
 #include "support/game_fixture.h"
 #include "ui/widgets.h"
 #include "ui/window_keys.h"

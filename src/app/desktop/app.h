@@ -1,0 +1,18 @@
+// The desktop program around the game: the window or the headless canvas,
+// the frame loop at 60 frames per second, input, and the scripted mode.
+#pragma once
+
+#include "base/options.h"
+
+namespace cw {
+
+// Finds the game's content (--content-dir, else beside the program) and
+// its fonts; false, with a message naming what is missing, when the game
+// cannot start.
+bool locate_game_files(const Options& options);
+// Runs the game as the options say; returns the process exit code.
+int run_app(const Options& options);
+// Writes the catalogue contact sheets into a folder; returns the exit code.
+int write_contact_sheets(const std::string& folder);
+
+}  // namespace cw

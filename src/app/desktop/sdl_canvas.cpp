@@ -1,0 +1,485 @@
+#include "app/desktop/sdl_canvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "base/content.h"
+
+namespace cw {
+
+namespace {
+
+constexpr int kEmojiStrike = 109;  // the bitmap size of Noto Color Emoji
+
+// Decodes one code point; advances i.
+char32_t next_code_point(const std::string& s, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  char32_t cp;
+  int extra;
+  if (c < 0x80) { cp = c; extra = 0; }
+  else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
+  else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
+  else { cp = c & 0x07; extra = 3; }
+  ++i;
+  for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+  return cp;
+}
+
+bool is_emoji(char32_t cp) {
+  return (cp >= 0x1F000 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF) || cp == 0x200D || cp == 0xFE0F ||
+         (cp >= 0x1F1E6 && cp <= 0x1F1FF) || cp == 0x2B50 || cp == 0x2B55 || cp == 0x231A || cp == 0x231B ||
+         cp == 0x23F0 || cp == 0x23F3 || cp == 0x2934 || cp == 0x2935;
+}
+
+SDL_Color sdl_color(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+// The fill over its ink shape stamped around it, `o` pixels out.
+SDL_Surface* with_outline(SDL_Surface* fill, SDL_Surface* ink, int o) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, fill->w + 2 * o, fill->h + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(out, nullptr, 0);
+  SDL_SetSurfaceBlendMode(ink, SDL_BLENDMODE_BLEND);
+  for (int dy = -o; dy <= o; ++dy)
+    for (int dx = -o; dx <= o; ++dx) {
+      if (dx * dx + dy * dy > o * o + o) continue;
+      SDL_Rect at{o + dx, o + dy, ink->w, ink->h};
+      SDL_BlitSurface(ink, nullptr, out, &at);
+    }
+  SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+  SDL_Rect at{o, o, fill->w, fill->h};
+  SDL_BlitSurface(fill, nullptr, out, &at);
+  return out;
+}
+
+}  // namespace
+
+struct SdlCanvas::Fonts {
+  std::string game_path, fallback_path, emoji_path;
+  std::map<int, TTF_Font*> game, fallback;
+  TTF_Font* emoji = nullptr;
+
+  ~Fonts() {
+    for (auto& [s, f] : game) TTF_CloseFont(f);
+    for (auto& [s, f] : fallback) TTF_CloseFont(f);
+    if (emoji) TTF_CloseFont(emoji);
+  }
+  TTF_Font* get(std::map<int, TTF_Font*>& cache, const std::string& path, int size) {
+    auto it = cache.find(size);
+    if (it != cache.end()) return it->second;
+    TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
+    cache[size] = f;
+    return f;
+  }
+  TTF_Font* main(int size) { return get(game, game_path, size); }
+  TTF_Font* backup(int size) { return get(fallback, fallback_path, size); }
+};
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Pictures& pictures, const FontFiles& fonts)
+    : renderer_(renderer), pictures_(pictures), fonts_(std::make_unique<Fonts>()), cache_(SDL_DestroyTexture) {
+  if (!TTF_WasInit()) TTF_Init();
+  fonts_->game_path = fonts.game;
+  fonts_->fallback_path = fonts.fallback;
+  fonts_->emoji_path = fonts.emoji;
+  if (fonts_->game_path.empty()) fonts_->game_path = fonts_->fallback_path;
+  if (!fonts_->emoji_path.empty()) fonts_->emoji = TTF_OpenFont(fonts_->emoji_path.c_str(), kEmojiStrike);
+}
+
+SdlCanvas::~SdlCanvas() {
+  for (auto& [k, s] : surfaces_) SDL_DestroyTexture(s.texture);
+}
+
+void SdlCanvas::set_view(double scale, double offset_x, double offset_y) {
+  if (scale != scale_) {
+    // Surfaces are made at the output resolution; make them again.
+    for (auto& [k, s] : surfaces_) SDL_DestroyTexture(s.texture);
+    surfaces_.clear();
+  }
+  scale_ = scale;
+  screen_off_x_ = off_x_ = offset_x;
+  screen_off_y_ = off_y_ = offset_y;
+}
+
+void SdlCanvas::begin_frame() {
+  cache_.frame_passed(true);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  off_x_ = screen_off_x_;
+  off_y_ = screen_off_y_;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::skip_frame() { cache_.frame_passed(false); }
+
+void SdlCanvas::targets_lost() {
+  for (auto& [k, s] : surfaces_) SDL_DestroyTexture(s.texture);
+  surfaces_.clear();
+}
+
+void SdlCanvas::device_lost() {
+  // Every texture is gone with the device; forget them without freeing.
+  cache_.forget();
+  surfaces_.clear();
+}
+
+const std::string& SdlCanvas::svg_bytes(const std::string& file) {
+  auto it = svg_files_.find(file);
+  if (it != svg_files_.end()) return it->second;
+  std::ifstream in(pictures_.folder() + "/" + file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return svg_files_[file] = s.str();
+}
+
+SDL_Surface* SdlCanvas::emoji_surface(const std::string& emoji, int pixel_size) {
+  if (!fonts_->emoji || pixel_size <= 0) return nullptr;
+  SDL_Surface* big = TTF_RenderUTF8_Blended(fonts_->emoji, emoji.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!big) return nullptr;
+  double k = static_cast<double>(pixel_size) / big->h;
+  int w = std::max(1, static_cast<int>(std::lround(big->w * k)));
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, pixel_size, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetSurfaceBlendMode(big, SDL_BLENDMODE_NONE);
+  SDL_BlitScaled(big, nullptr, out, nullptr);
+  SDL_FreeSurface(big);
+  return out;
+}
+
+namespace {
+
+// Whether every pixel of an ARGB8888 surface is opaque.
+bool fully_opaque(SDL_Surface* s) {
+  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SDL_Surface* SdlCanvas::rasterise(PictureId id, int frame, int width, int height) {
+  const PictureInfo& info = pictures_.info(id);
+  const PictureFrame& f = info.frames[static_cast<size_t>(frame) % info.frames.size()];
+  SDL_Surface* out = nullptr;
+  if (!f.svg.empty()) {
+    // A file gone or emptied since the start gives no stream: the frame
+    // draws its emoji alone, or nothing.
+    const std::string& bytes = svg_bytes(f.svg);
+    SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* svg = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (svg) {
+      out = SDL_ConvertSurfaceFormat(svg, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(svg);
+    }
+  }
+  if (!out) {
+    out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(out, nullptr, 0);
+  }
+  if (!f.emoji.empty()) {
+    double kx = width / info.width, ky = height / info.height;
+    int size = static_cast<int>(std::lround(f.emoji_size * ky));
+    if (SDL_Surface* e = emoji_surface(f.emoji, size)) {
+      SDL_Rect dst{static_cast<int>(std::lround(f.emoji_x * kx - e->w / 2.0)),
+                   static_cast<int>(std::lround(f.emoji_y * ky - e->h / 2.0)), e->w, e->h};
+      SDL_SetSurfaceBlendMode(e, SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(e, nullptr, out, &dst);
+      SDL_FreeSurface(e);
+    }
+  }
+  ++picture_rasters_;
+  return out;
+}
+
+void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how) {
+  if (!pictures_.valid(id) || how.alpha <= 0) return;
+  const PictureInfo& info = pictures_.info(id);
+  int frames = static_cast<int>(info.frames.size());
+  int frame = ((how.frame % frames) + frames) % frames;
+  double ax = std::fabs(how.xscale), ay = std::fabs(how.yscale);
+  int pw = std::max(1, static_cast<int>(std::lround(info.width * ax * scale_)));
+  int ph = std::max(1, static_cast<int>(std::lround(info.height * ay * scale_)));
+  if (pw > 4096 || ph > 4096) return;
+  const std::uint64_t key = RasterCache<SDL_Texture*>::picture_key(id, frame, pw, ph);
+  auto* kept = cache_.find_picture(key);
+  if (!kept) {
+    SDL_Surface* s = rasterise(id, frame, pw, ph);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+    const bool opaque = fully_opaque(s);
+    SDL_FreeSurface(s);
+    if (!texture) return;
+    kept = &cache_.add_picture(key, {texture, pw, ph, 0, opaque});
+  }
+  auto& c = *kept;
+  double ox = (how.xscale < 0 ? info.width - info.origin_x : info.origin_x) * ax;
+  double oy = (how.yscale < 0 ? info.height - info.origin_y : info.origin_y) * ay;
+  SDL_FRect dst{static_cast<float>(cx(x - ox)), static_cast<float>(cy(y - oy)), static_cast<float>(info.width * ax * scale_),
+                static_cast<float>(info.height * ay * scale_)};
+  SDL_FPoint centre{static_cast<float>(ox * scale_), static_cast<float>(oy * scale_)};
+  int flip = (how.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (how.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  const auto alpha = static_cast<Uint8>(std::clamp(how.alpha, 0.0, 1.0) * 255);
+  // A picture with no transparent pixel, shown at full opacity, is copied
+  // without blending: the same pixels, for less work (the room backgrounds).
+  SDL_SetTextureBlendMode(c.raster, c.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(c.raster, alpha);
+  SDL_RenderCopyExF(renderer_, c.raster, nullptr, &dst, -how.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color color, double alpha) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b,
+                         static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * color.a));
+  SDL_FRect r{static_cast<float>(cx(std::min(x1, x2))), static_cast<float>(cy(std::min(y1, y2))),
+              static_cast<float>(std::fabs(x2 - x1) * scale_), static_cast<float>(std::fabs(y2 - y1) * scale_)};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+int SdlCanvas::measure(const std::string& line, int pixel_size) {
+  int total = 0;
+  size_t i = 0;
+  std::string run;
+  int run_kind = -1;  // 0 game font, 1 fallback, 2 emoji
+  auto flush = [&] {
+    if (run.empty()) return;
+    int w = 0, h = 0;
+    if (run_kind == 2) {
+      size_t j = 0;
+      while (j < run.size()) {
+        char32_t cp = next_code_point(run, j);
+        if (cp != 0x200D && cp != 0xFE0F) w += pixel_size;
+      }
+    } else {
+      TTF_Font* f = run_kind == 0 ? fonts_->main(pixel_size) : fonts_->backup(pixel_size);
+      if (f) TTF_SizeUTF8(f, run.c_str(), &w, &h);
+    }
+    total += w;
+    run.clear();
+  };
+  TTF_Font* main = fonts_->main(pixel_size);
+  while (i < line.size()) {
+    size_t start = i;
+    char32_t cp = next_code_point(line, i);
+    int kind = is_emoji(cp) && fonts_->emoji ? 2 : (main && TTF_GlyphIsProvided32(main, cp) ? 0 : 1);
+    if (kind != run_kind) { flush(); run_kind = kind; }
+    run.append(line, start, i - start);
+  }
+  flush();
+  return total;
+}
+
+std::vector<std::string> SdlCanvas::wrap_lines(std::string_view text, double wrap_px, int pixel_size) {
+  std::vector<std::string> lines;
+  std::string all(text);
+  size_t start = 0;
+  while (true) {
+    size_t hash = all.find('#', start);
+    std::string para = all.substr(start, hash == std::string::npos ? std::string::npos : hash - start);
+    if (wrap_px <= 0) {
+      lines.push_back(para);
+    } else {
+      // Greedy word wrap; a word longer than the width stands alone.
+      std::string line;
+      size_t p = 0;
+      bool any = false;
+      while (p <= para.size()) {
+        size_t sp = para.find(' ', p);
+        std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
+        std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && measure(candidate, pixel_size) > wrap_px) {
+          lines.push_back(line);
+          line = word;
+        } else {
+          line = candidate;
+        }
+        any = true;
+        if (sp == std::string::npos) break;
+        p = sp + 1;
+      }
+      if (any) lines.push_back(line);
+    }
+    if (hash == std::string::npos) break;
+    start = hash + 1;
+  }
+  return lines;
+}
+
+SDL_Surface* SdlCanvas::render_line(const std::string& line, int pixel_size, Color color, bool ink_only) {
+  TTF_Font* main = fonts_->main(pixel_size);
+  int height = main ? TTF_FontLineSkip(main) : pixel_size;
+  std::vector<SDL_Surface*> parts;
+  std::string run;
+  int run_kind = -1;
+  auto flush = [&] {
+    if (run.empty()) return;
+    SDL_Surface* s = nullptr;
+    if (run_kind == 2) {
+      s = emoji_surface(run, pixel_size);
+      if (s && ink_only) SDL_FillRect(s, nullptr, 0);
+    } else {
+      TTF_Font* f = run_kind == 0 ? main : fonts_->backup(pixel_size);
+      if (f) s = TTF_RenderUTF8_Blended(f, run.c_str(), sdl_color(color));
+    }
+    if (s) parts.push_back(s);
+    run.clear();
+  };
+  size_t i = 0;
+  while (i < line.size()) {
+    size_t start = i;
+    char32_t cp = next_code_point(line, i);
+    int kind = is_emoji(cp) && fonts_->emoji ? 2 : (main && TTF_GlyphIsProvided32(main, cp) ? 0 : 1);
+    if (kind != run_kind) { flush(); run_kind = kind; }
+    run.append(line, start, i - start);
+  }
+  flush();
+  int width = 0;
+  for (auto* p : parts) width += p->w;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(out, nullptr, 0);
+  int x = 0;
+  for (auto* p : parts) {
+    SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_NONE);
+    SDL_Rect dst{x, (height - p->h) / 2, p->w, p->h};
+    SDL_BlitSurface(p, nullptr, out, &dst);
+    x += p->w;
+    SDL_FreeSurface(p);
+  }
+  return out;
+}
+
+SDL_Surface* SdlCanvas::render_text(std::string_view text, double wrap_px, int pixel_size, Color color, HAlign align,
+                                    bool ink_only) {
+  std::vector<std::string> lines = wrap_lines(text, wrap_px, pixel_size);
+  std::vector<SDL_Surface*> rendered;
+  int width = 1, height = 0;
+  for (const auto& l : lines) {
+    SDL_Surface* s = render_line(l, pixel_size, color, ink_only);
+    width = std::max(width, s->w);
+    height += s->h;
+    rendered.push_back(s);
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(out, nullptr, 0);
+  int y = 0;
+  for (auto* s : rendered) {
+    int x = align == HAlign::Left ? 0 : align == HAlign::Center ? (width - s->w) / 2 : width - s->w;
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_Rect dst{x, y, s->w, s->h};
+    SDL_BlitSurface(s, nullptr, out, &dst);
+    y += s->h;
+    SDL_FreeSurface(s);
+  }
+  return out;
+}
+
+void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {
+  if (text.empty() || style.color.a == 0) return;
+  const double ys = std::fabs(style.yscale);
+  int pixel_size = std::max(4, static_cast<int>(std::lround(kFontSize * ys * scale_)));
+  std::string key = RasterCache<SDL_Texture*>::text_key(text, pixel_size, style, scale_);
+  auto* kept = cache_.find_text(key);
+  if (!kept) {
+    // The wrap width is judged in output pixels at this pixel size, which
+    // keeps the breaks the same at every window scale.
+    double wrap_px = style.wrap > 0 ? style.wrap * scale_ : -1;
+    SDL_Surface* s = render_text(text, wrap_px, pixel_size, style.color, style.halign);
+    int pad = 0;
+    if (text_outlined(style.color)) {
+      SDL_Surface* ink = render_text(text, wrap_px, pixel_size, kTextInk, style.halign, true);
+      pad = text_outline_px(pixel_size);
+      SDL_Surface* both = with_outline(s, ink, pad);
+      SDL_FreeSurface(ink);
+      SDL_FreeSurface(s);
+      s = both;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+    const int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    kept = &cache_.add_text(std::move(key), {texture, w, h, pad});
+    ++text_rasters_;
+  }
+  const TextBox box = place_text(cx(x), cy(y), kept->width, kept->height, kept->pad, style);
+  SDL_FRect dst{static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.width),
+                static_cast<float>(box.height)};
+  SDL_SetTextureAlphaMod(kept->raster, style.color.a);
+  SDL_RenderCopyF(renderer_, kept->raster, nullptr, &dst);
+}
+
+double SdlCanvas::text_height(std::string_view text, double wrap, double scale) {
+  int pixel_size = std::max(4, static_cast<int>(std::lround(kFontSize * scale)));
+  TTF_Font* main = fonts_->main(pixel_size);
+  int skip = main ? TTF_FontLineSkip(main) : pixel_size;
+  auto lines = wrap_lines(text, wrap, pixel_size);
+  return static_cast<double>(lines.size() * static_cast<size_t>(skip));
+}
+
+double SdlCanvas::text_width(std::string_view text, double scale) {
+  int pixel_size = std::max(4, static_cast<int>(std::lround(kFontSize * scale)));
+  int best = 0;
+  for (const auto& l : wrap_lines(text, -1, pixel_size)) best = std::max(best, measure(l, pixel_size));
+  return best;
+}
+
+bool SdlCanvas::surface_exists(SurfaceId id) { return surfaces_.count(id) != 0; }
+
+void SdlCanvas::surface_create(SurfaceId id, int width, int height) {
+  surface_free(id);
+  Surface s;
+  s.width = width;
+  s.height = height;
+  s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                std::max(1, static_cast<int>(std::lround(width * scale_))),
+                                std::max(1, static_cast<int>(std::lround(height * scale_))));
+  if (!s.texture) return;
+  SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+  surfaces_[id] = s;
+  surface_clear(id, Color{0, 0, 0, 0}, 0);
+}
+
+void SdlCanvas::surface_free(SurfaceId id) {
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end()) return;
+  SDL_DestroyTexture(it->second.texture);
+  surfaces_.erase(it);
+}
+
+void SdlCanvas::surface_target(SurfaceId id) {
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end()) return;
+  SDL_SetRenderTarget(renderer_, it->second.texture);
+  off_x_ = off_y_ = 0;
+}
+
+void SdlCanvas::screen_target() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  off_x_ = screen_off_x_;
+  off_y_ = screen_off_y_;
+}
+
+void SdlCanvas::surface_clear(SurfaceId id, Color color, double alpha) {
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end()) return;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, it->second.texture);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255));
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+}
+
+void SdlCanvas::surface_draw(SurfaceId id, double x, double y) {
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end()) return;
+  SDL_FRect dst{static_cast<float>(cx(x)), static_cast<float>(cy(y)), static_cast<float>(it->second.width * scale_),
+                static_cast<float>(it->second.height * scale_)};
+  SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+}
+
+}  // namespace cw

@@ -1,0 +1,94 @@
+// The Canvas on an SDL renderer: a window's or the headless software one.
+// Pictures are rasterised from their SVG files at the size they are drawn
+// (and kept); text is set in the game font with fallbacks for missing
+// characters and colour emoji, and cached so that a frame that shows what
+// the previous one showed rasterises no text.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/raster_cache.h"
+#include "engine/canvas.h"
+#include "base/fonts.h"
+#include "engine/pictures.h"
+
+namespace cw {
+
+class SdlCanvas : public Canvas {
+ public:
+  SdlCanvas(SDL_Renderer* renderer, const Pictures& pictures, const FontFiles& fonts = system_fonts());
+  ~SdlCanvas() override;
+
+  // Output pixels per canvas pixel and the letterbox offset in output pixels.
+  void set_view(double scale, double offset_x, double offset_y);
+  double scale() const { return scale_; }
+  void begin_frame();  // clears the output, letterbox included
+  // A frame that left the screen as it was (held back because it looked
+  // the same, or not drawn at all): it ages the caches as a shown frame
+  // does, so that a screen seldom shown still lets go of the texts and
+  // pictures it no longer shows. What is on screen stays.
+  void skip_frame();
+  // The renderer lost its targets (or all textures): drop what is lost.
+  void targets_lost();
+  void device_lost();
+
+  void picture(PictureId id, double x, double y, const PictureDraw& how) override;
+  void rect(double x1, double y1, double x2, double y2, Color color, double alpha) override;
+  void text(double x, double y, std::string_view text, const TextStyle& style) override;
+  double text_height(std::string_view text, double wrap, double scale) override;
+  double text_width(std::string_view text, double scale) override;
+  bool surface_exists(SurfaceId id) override;
+  void surface_create(SurfaceId id, int width, int height) override;
+  void surface_free(SurfaceId id) override;
+  void surface_target(SurfaceId id) override;
+  void screen_target() override;
+  void surface_clear(SurfaceId id, Color color, double alpha) override;
+  void surface_draw(SurfaceId id, double x, double y) override;
+
+  // Text and picture rasterisations so far (the benchmark reads them).
+  std::uint64_t text_rasterisations() const { return text_rasters_; }
+  std::uint64_t picture_rasterisations() const { return picture_rasters_; }
+  // Rasterises one frame of a picture at a pixel size (contact sheets, tests).
+  SDL_Surface* rasterise(PictureId id, int frame, int width, int height);
+
+  // The base size of the game font (Comic Neue Bold) in canvas pixels at
+  // scale 1.
+  static constexpr double kFontSize = kGameFontSize;
+
+ private:
+  struct Surface {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // canvas pixels
+  };
+  struct Fonts;
+
+  // ink_only: the glyphs' shapes for an outline (emoji leave a gap).
+  SDL_Surface* render_line(const std::string& line, int pixel_size, Color color, bool ink_only);
+  SDL_Surface* render_text(std::string_view text, double wrap_px, int pixel_size, Color color, HAlign align,
+                           bool ink_only = false);
+  std::vector<std::string> wrap_lines(std::string_view text, double wrap_px, int pixel_size);
+  int measure(const std::string& line, int pixel_size);
+  SDL_Surface* emoji_surface(const std::string& emoji, int pixel_size);
+  const std::string& svg_bytes(const std::string& file);
+  double cx(double x) const { return x * scale_ + off_x_; }
+  double cy(double y) const { return y * scale_ + off_y_; }
+
+  SDL_Renderer* renderer_;
+  const Pictures& pictures_;
+  std::unique_ptr<Fonts> fonts_;
+  double scale_ = 1, screen_off_x_ = 0, screen_off_y_ = 0, off_x_ = 0, off_y_ = 0;
+  RasterCache<SDL_Texture*> cache_;
+  std::unordered_map<std::string, std::string> svg_files_;
+  std::map<SurfaceId, Surface> surfaces_;
+  std::uint64_t text_rasters_ = 0, picture_rasters_ = 0;
+};
+
+}  // namespace cw

@@ -1,0 +1,325 @@
+#include "base/ini.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace cw {
+
+namespace {
+
+// The longest run from `p` that needs no escape.
+const char* plain_run(const char* p, const char* end) {
+  while (p < end) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') break;
+    ++p;
+  }
+  return p;
+}
+
+// Appends the inside of a quoted text: runs as they stand, the rest escaped.
+void append_escaped(std::string& out, std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const char* run = plain_run(p, end);
+    out.append(p, run);
+    if (run == end) break;
+    const unsigned char c = static_cast<unsigned char>(*run);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: {
+        static constexpr char kHex[] = "0123456789abcdef";
+        const char esc[4] = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+        out.append(esc, 4);
+      }
+    }
+    p = run + 1;
+  }
+}
+
+}  // namespace
+
+void append_quoted(std::string& out, std::string_view text) {
+  out += '"';
+  append_escaped(out, text);
+  out += '"';
+}
+
+void IniWriter::section(std::string_view name) {
+  if (!out_.empty()) out_ += '\n';
+  out_ += '[';
+  out_ += name;
+  out_ += "]\n";
+}
+
+namespace {
+
+// A line's room: a key with its indices, '=', a number and the line break.
+constexpr size_t kKeyRoom = 160;
+constexpr size_t kLineRoom = kKeyRoom + 48 + kNumberTextRoom;
+
+
+// Composes "Key[i,j]=" at `buf` (kLineRoom long) and returns its end, so
+// that with a number after it a line costs one append. A key too long for
+// the room (never one of the game's) goes to `out` first.
+char* key_into(char* buf, std::string& out, std::string_view k, long i, long j, int n) {
+  char* p = buf;
+  if (k.size() > kKeyRoom) {
+    out += k;
+  } else {
+    std::memcpy(p, k.data(), k.size());
+    p += k.size();
+  }
+  if (n > 0) {
+    *p++ = '[';
+    p = std::to_chars(p, buf + kLineRoom, i).ptr;
+    if (n > 1) {
+      *p++ = ',';
+      p = std::to_chars(p, buf + kLineRoom, j).ptr;
+    }
+    *p++ = ']';
+  }
+  *p++ = '=';
+  return p;
+}
+
+}  // namespace
+
+void IniWriter::key(std::string_view k, long i, long j, int indices) {
+  char buf[kLineRoom];
+  out_.append(buf, key_into(buf, out_, k, i, j, indices));
+}
+
+void IniWriter::number(std::string_view k, double value) { number_line(k, 0, 0, 0, value); }
+void IniWriter::number(std::string_view k, long i, double value) { number_line(k, i, 0, 1, value); }
+void IniWriter::number(std::string_view k, long i, long j, double value) { number_line(k, i, j, 2, value); }
+void IniWriter::text(std::string_view k, std::string_view value) { text_line(k, 0, 0, 0, value); }
+void IniWriter::text(std::string_view k, long i, std::string_view value) { text_line(k, i, 0, 1, value); }
+void IniWriter::text(std::string_view k, long i, long j, std::string_view value) { text_line(k, i, j, 2, value); }
+
+void IniWriter::number_line(std::string_view k, long i, long j, int n, double value) {
+  char buf[kLineRoom];
+  char* p = write_number(key_into(buf, out_, k, i, j, n), value);
+  *p++ = '\n';
+  out_.append(buf, p);
+}
+
+void IniWriter::text_line(std::string_view k, long i, long j, int n, std::string_view value) {
+  char buf[kLineRoom];
+  char* p = key_into(buf, out_, k, i, j, n);
+  *p++ = '"';
+  out_.append(buf, p);
+  append_escaped(out_, value);
+  out_.append("\"\n", 2);
+}
+
+namespace {
+std::string_view trim_view(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+void parse_text_into(std::string_view value, std::string& out) {
+  value = trim_view(value);
+  if (value.empty() || value.front() != '"') {
+    out.assign(value);
+    return;
+  }
+  // Most texts hold no escape: up to the closing quote as they stand.
+  size_t close = 1;
+  while (close < value.size() && value[close] != '"' && value[close] != '\\') ++close;
+  if (close == value.size() || value[close] == '"') {
+    out.assign(value.substr(1, close - 1));
+    return;
+  }
+  out.clear();
+  for (size_t i = 1; i < value.size(); ++i) {
+    char c = value[i];
+    if (c == '"') break;  // the closing quote; anything after it is ignored
+    if (c != '\\' || i + 1 >= value.size()) {
+      out += c;
+      continue;
+    }
+    char e = value[++i];
+    switch (e) {
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 'x': {
+        int hi = i + 1 < value.size() ? hex_digit(value[i + 1]) : -1;
+        int lo = i + 2 < value.size() ? hex_digit(value[i + 2]) : -1;
+        if (hi >= 0 && lo >= 0) {
+          out += static_cast<char>(hi * 16 + lo);
+          i += 2;
+        } else {
+          out += 'x';
+        }
+        break;
+      }
+      default: out += e; break;  // \" and \\ and anything unknown
+    }
+  }
+}
+
+
+bool IniReader::next_entry(size_t& pos, std::string_view& section, Entry& e) const {
+  const char* const base = text_.data();
+  const char* const stop = base + text_.size();
+  const char* p = base + pos;
+  while (p < stop) {
+    // One pass over the line finds its end and its first '='.
+    const char* start = p;
+    const char* eq_at = nullptr;
+    while (p < stop && *p != '\n') {
+      if (*p == '=' && !eq_at) eq_at = p;
+      ++p;
+    }
+    const char* line_end = p;
+    if (p < stop) ++p;  // past the line break
+    std::string_view line = trim_view(std::string_view(start, static_cast<size_t>(line_end - start)));
+    if (line.empty()) continue;
+    if (!eq_at) {
+      if (line.front() == '[') {
+        size_t close = line.find(']');
+        section = trim_view(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+      }
+      continue;  // a section header, or not a key: ignored
+    }
+    // The '=' lies inside the trimmed line: trimming only drops blanks.
+    const size_t eq = static_cast<size_t>(eq_at - line.data());
+    pos = static_cast<size_t>(p - base);
+    e = {section, trim_view(line.substr(0, eq)), line.substr(eq + 1), pos};
+    return true;
+  }
+  pos = text_.size();
+  return false;
+}
+
+namespace {
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+}  // namespace
+
+const std::string_view* IniReader::find(std::string_view section, std::string_view key) {
+  // The usual case: the next line is "Key=value" exactly as written, in
+  // the section asked for. Then only the value needs scanning.
+  const size_t n = key.size();
+  if (n > 0 && section_ == section && pos_ + n < text_.size() && text_[pos_ + n] == '=' &&
+      std::memcmp(text_.data() + pos_, key.data(), n) == 0 && !blank(key.front()) && !blank(key.back()) &&
+      std::memchr(key.data(), '=', n) == nullptr) {
+    const char* const base = text_.data();
+    size_t end = pos_ + n + 1;
+    const size_t start = end;
+    while (end < text_.size() && base[end] != '\n') ++end;
+    size_t last = end;
+    while (last > start && blank(base[last - 1])) --last;
+    current_.value = std::string_view(base + start, last - start);
+    pos_ = end < text_.size() ? end + 1 : text_.size();
+    return &current_.value;
+  }
+  {
+    size_t pos = pos_;
+    std::string_view sec = section_;
+    if (next_entry(pos, sec, current_) && current_.key == key && current_.section == section) {
+      pos_ = pos;
+      section_ = sec;
+      return &current_.value;
+    }
+  }
+  if (!indexed_) {
+    indexed_ = true;
+    size_t pos = 0;
+    std::string_view sec;
+    Entry e;
+    while (next_entry(pos, sec, e)) entries_.push_back(e);
+    index_.reserve(entries_.size());
+    std::string k;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      k.assign(entries_[i].section);
+      k += '\n';
+      k += entries_[i].key;
+      index_.emplace(k, i);  // the first of a repeated key stays
+    }
+  }
+  std::string k(section);
+  k += '\n';
+  k += key;
+  auto it = index_.find(k);
+  if (it == index_.end()) return nullptr;
+  const Entry& e = entries_[it->second];
+  pos_ = e.end;
+  section_ = e.section;
+  current_ = e;
+  return &current_.value;
+}
+
+const std::string_view* IniReader::find(std::string_view section, std::string_view key, long i, long j, int n) {
+  if (n == 0) return find(section, key);
+  char* p = key_;
+  char* const end = key_ + sizeof key_;
+  std::string long_key;
+  if (key.size() + 48 > sizeof key_) {
+    long_key.assign(key);
+  } else {
+    std::memcpy(p, key.data(), key.size());
+    p += key.size();
+  }
+  *p++ = '[';
+  p = std::to_chars(p, end, i).ptr;
+  if (n > 1) {
+    *p++ = ',';
+    p = std::to_chars(p, end, j).ptr;
+  }
+  *p++ = ']';
+  if (!long_key.empty()) {
+    long_key.append(key_, p);
+    return find(section, std::string_view(long_key));
+  }
+  return find(section, std::string_view(key_, static_cast<size_t>(p - key_)));
+}
+
+std::optional<double> IniReader::number(std::string_view s, std::string_view k) {
+  auto* v = find(s, k, 0, 0, 0);
+  return v ? read_number(*v) : std::nullopt;
+}
+std::optional<double> IniReader::number(std::string_view s, std::string_view k, long i) {
+  auto* v = find(s, k, i, 0, 1);
+  return v ? read_number(*v) : std::nullopt;
+}
+void IniReader::text_into(std::string& out, std::string_view fallback, std::string_view s, std::string_view k, long i,
+                          long j, int n) {
+  if (auto* v = find(s, k, i, j, n))
+    parse_text_into(*v, out);
+  else
+    out.assign(fallback);
+}
+
+namespace {
+size_t bounded_length(std::optional<double> v, size_t bound) {
+  if (!v || !(*v > 0)) return 0;
+  double whole = std::floor(*v);
+  return whole >= static_cast<double>(bound) ? bound : static_cast<size_t>(whole);
+}
+}  // namespace
+
+size_t IniReader::length(std::string_view s, std::string_view k, size_t bound) {
+  return bounded_length(number(s, k), bound);
+}
+size_t IniReader::length(std::string_view s, std::string_view k, long i, size_t bound) {
+  return bounded_length(number(s, k, i), bound);
+}
+
+}  // namespace cw

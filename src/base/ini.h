@@ -1,0 +1,89 @@
+// The small INI reader and writer behind the save file. Lines are
+// `Key=Value` under `[Section]` headers; a number is the shortest text that
+// reads back the same double, a text is in double quotes with backslash
+// escapes (the journal quotes its texts the same way), so any name the
+// player types comes back exactly.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/number_text.h"
+
+namespace cw {
+
+// Appends `text` in double quotes with the escapes quoted() uses.
+void append_quoted(std::string& out, std::string_view text);
+
+// Writes an INI text in the order keys are given, straight into one
+// buffer: no value goes through a string of its own.
+class IniWriter {
+ public:
+  explicit IniWriter(size_t reserve = 0) { out_.reserve(reserve); }
+  void section(std::string_view name);
+  void number(std::string_view key, double value);
+  void text(std::string_view key, std::string_view value);
+  // Keys with indices: "Key[i]" and "Key[i,j]".
+  void number(std::string_view key, long i, double value);
+  void number(std::string_view key, long i, long j, double value);
+  void text(std::string_view key, long i, std::string_view value);
+  void text(std::string_view key, long i, long j, std::string_view value);
+  std::string take() { return std::move(out_); }
+
+ private:
+  void key(std::string_view key, long i, long j, int indices);
+  void number_line(std::string_view key, long i, long j, int indices, double value);
+  void text_line(std::string_view key, long i, long j, int indices, std::string_view value);
+  std::string out_;
+};
+
+// Reads an INI text, which must outlive the reader. Lookups expect the keys
+// in the order they were written and read the next line when it is the
+// key asked for; otherwise they fall back to a table of every key, so a
+// reordered or hand-edited file reads the same. Of a key given twice the
+// first counts (unless it is the very next line).
+class IniReader {
+ public:
+  explicit IniReader(std::string_view text) : text_(text) {}
+  // A number; nothing when the key is missing or its value is not a finite
+  // number.
+  std::optional<double> number(std::string_view section, std::string_view key);
+  std::optional<double> number(std::string_view section, std::string_view key, long i);
+  // A text into `out`, reusing its room: a quoted value unescaped, an
+  // unquoted one as it stands; `fallback` when missing.
+  void text_into(std::string& out, std::string_view fallback, std::string_view section, std::string_view key,
+                 long i = 0, long j = 0, int indices = 0);
+  // A length or row count: a whole number from 0 to `bound` (a fraction is
+  // dropped, anything negative or unreadable is 0).
+  size_t length(std::string_view section, std::string_view key, size_t bound);
+  size_t length(std::string_view section, std::string_view key, long i, size_t bound);
+  // The raw value of a key with 0, 1 or 2 indices, or nullptr when missing.
+  const std::string_view* find(std::string_view section, std::string_view key, long i, long j, int indices);
+
+ private:
+  struct Entry {
+    std::string_view section, key, value;
+    size_t end;  // where the line after it starts
+  };
+  // The next key line from `pos` on, following section headers; false at
+  // the end of the text.
+  bool next_entry(size_t& pos, std::string_view& section, Entry& e) const;
+  const std::string_view* find(std::string_view section, std::string_view key);
+  std::string_view text_;
+  size_t pos_ = 0;             // where the next key is expected
+  std::string_view section_;   // the section at pos_
+  Entry current_{};
+  std::vector<Entry> entries_;  // every key, built on the first miss
+  std::unordered_map<std::string, size_t> index_;
+  bool indexed_ = false;
+  char key_[160];
+};
+
+// A value's text into `out`, reusing its room: a quoted value unescaped,
+// an unquoted one as it stands.
+void parse_text_into(std::string_view value, std::string& out);
+
+}  // namespace cw

@@ -1,0 +1,163 @@
+// What the browser tests share: the site served on 127.0.0.1, Debian's
+// chromium started headless (a failure to start is a test failure that
+// names the reason), and a player for .cwscript files that plays them
+// with real touch events on the page as a finger would.
+import { existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { findChromium } from './chromium.mjs';
+import { serve } from '../../../src/app/web/serve.mjs';
+
+export const here = dirname(fileURLToPath(import.meta.url));
+export const source = resolve(here, '../../..');
+
+export function arg(name, fallback) {
+  const i = process.argv.indexOf('--' + name);
+  return i >= 0 ? process.argv[i + 1] : fallback;
+}
+
+export function fail(message) {
+  console.error('FAIL: ' + message);
+  process.exit(1);
+}
+
+export function outFolder(path) {
+  rmSync(path, { recursive: true, force: true });
+  mkdirSync(path, { recursive: true });
+  return path;
+}
+
+// The site must hold a build: a missing one fails the test, it is not skipped.
+export async function serveSite(site, mounts = {}) {
+  for (const f of ['index.html', 'capeworks.js', 'capeworks.wasm', 'capeworks.data', 'sw.js'])
+    if (!existsSync(join(site, f))) fail(`${site} lacks ${f}: build it with make web`);
+  return serve({ root: site, port: 0, mounts });
+}
+
+export async function launch() {
+  const executablePath = findChromium();
+  if (!executablePath) fail('no chromium on PATH (Debian package chromium, or set CHROMIUM)');
+  try {
+    // Chromium's own calls home are refused on a closed network; switch them off.
+    return await chromium.launch({
+      executablePath,
+      args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+             '--disable-component-update', '--disable-sync'],
+    });
+  } catch (e) {
+    fail(`chromium (${executablePath}) cannot start: ${String(e.message || e).split('\n')[0]}`);
+  }
+}
+
+// A phone: 390 x 844 CSS pixels at a device pixel ratio of 2, with touch.
+export async function phone(browser) {
+  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true,
+                              isMobile: true });
+}
+
+export function watch(page, problems) {
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
+}
+
+export async function started(page) {
+  await page.waitForFunction(() => window.capeworks && (capeworks.started || capeworks.error), null,
+                             { timeout: 30000 });
+  const error = await page.evaluate(() => capeworks.error);
+  if (error) fail('the game did not start: ' + error);
+}
+
+// The lines of a script, split as the game splits them: quoted arguments
+// keep their spaces and take backslash escapes.
+export function parseScript(text) {
+  const out = [];
+  text.split('\n').forEach((raw, i) => {
+    const line = raw.trim();
+    if (!line || line.startsWith('//')) return;
+    const args = [];
+    const re = /"((?:[^"\\]|\\.)*)"|(\S+)/g;
+    let m;
+    while ((m = re.exec(line))) args.push(m[1] !== undefined ? m[1].replace(/\\(.)/g, (_, c) => (c === 'n' ? '\n' : c)) : m[2]);
+    out.push({ line: i + 1, name: args[0], args: args.slice(1) });
+  });
+  return out;
+}
+
+function unquote(v) {
+  if (v.length < 2 || v[0] !== '"' || v[v.length - 1] !== '"') return v;
+  return v.slice(1, -1).replace(/\\(.)/g, (_, c) => ({ n: '\n', r: '\r', t: '\t' })[c] || c);
+}
+
+export function saveValue(state, key) {
+  for (const line of state.split('\n')) {
+    const eq = line.indexOf('=');
+    if (eq > 0 && line[0] !== '[' && line.slice(0, eq) === key) return unquote(line.slice(eq + 1).replace(/\r$/, ''));
+  }
+  return undefined;
+}
+
+// Plays a script on the live game with touches: `tap` and `tap-button`
+// touch the screen, `text` types into the page's text field as a phone's
+// keyboard would, `wait` waits for that many frames to have run.
+export async function playByTouch(page, file, text, out) {
+  const view = page.viewportSize();
+  const scale = Math.min(view.width / 360, view.height / 640);
+  const left = (view.width - 360 * scale) / 2, top = (view.height - 640 * scale) / 2;
+  const frames = () => page.evaluate(() => Module._cw_frames());
+  const until = (n) => page.waitForFunction((k) => Module._cw_frames() >= k, n, { polling: 'raf', timeout: 60000 });
+  const releases = () => page.evaluate(() => Module._cw_releases());
+  const touch = async (x, y) => {
+    // The touch reaches the page when the browser gets to it, frames later
+    // on a busy machine: wait for the game to have run its release, then
+    // for the frame that answers it.
+    const r = await releases();
+    await page.touchscreen.tap(left + x * scale, top + y * scale);
+    await page.waitForFunction((k) => Module._cw_releases() > k, r, { polling: 'raf', timeout: 60000 });
+    await until((await frames()) + 2);
+  };
+  for (const c of parseScript(text)) {
+    const where = `${file}:${c.line}: ${c.name}`;
+    const texts = () => page.evaluate(() => capeworks.texts());
+    const buttons = async () => (await page.evaluate(() => capeworks.buttons())).split('\n').filter(Boolean)
+      .map((l) => l.split('\t')).map((b) => ({ type: b[0], fn: Number(b[1]), x: +b[3], y: +b[4], w: +b[5], h: +b[6] }));
+    if (c.name === 'wait') {
+      const a = c.args[0];
+      const n = a.endsWith('s') ? Math.round(parseFloat(a) * 60) : Number(a);
+      await until((await frames()) + n);
+    } else if (c.name === 'tap') {
+      await touch(Number(c.args[0]), Number(c.args[1]));
+    } else if (c.name === 'tap-button') {
+      const k = Number(c.args[2] || 1);
+      const b = (await buttons()).filter((b) => b.type === c.args[0] && b.fn === Number(c.args[1]))[k - 1];
+      if (!b) fail(`${where}: no button ${c.args.join(' ')}`);
+      await touch(b.x + b.w / 2, b.y + b.h / 2);
+    } else if (c.name === 'text') {
+      const field = page.locator('#field');
+      if (!(await field.isVisible())) fail(`${where}: the text field is not shown over the dialog`);
+      if (!(await field.evaluate((e) => e === document.activeElement))) fail(`${where}: the text field has no focus`);
+      await field.fill('');
+      await page.keyboard.type(c.args[0]);
+      await page.keyboard.press('Enter');
+      await until((await frames()) + 2);
+    } else if (c.name === 'expect-text' || c.name === 'expect-no-text') {
+      const found = (await texts()).split('\n').some((l) => l.split('\t').slice(3).join('\t').includes(c.args[0]));
+      if (found !== (c.name === 'expect-text')) fail(`${where}: ${found ? 'shown' : 'not shown'}: ${c.args[0]}`);
+    } else if (c.name === 'expect-button' || c.name === 'expect-no-button') {
+      const found = (await buttons()).some((b) => b.type === c.args[0] && b.fn === Number(c.args[1]));
+      if (found !== (c.name === 'expect-button')) fail(`${where}: button ${c.args.join(' ')} ${found ? 'is there' : 'missing'}`);
+    } else if (c.name === 'expect-save') {
+      const v = saveValue(await page.evaluate(() => capeworks.state()), c.args[0]);
+      if (v !== c.args[1]) fail(`${where}: ${c.args[0]} is ${v}, not ${c.args[1]}`);
+    } else if (c.name === 'screenshot') {
+      await page.screenshot({ path: join(out, c.args[0]) });
+    } else {
+      fail(`${where}: not played by touch`);
+    }
+  }
+}
+
+export function writeText(path, text) {
+  writeFileSync(path, text);
+}

@@ -1,0 +1,22 @@
+# The browser build (make web) in headless chromium: played by touch, and
+# the flow scripts played in both builds for the same saved state.
+option(CAPEWORKS_WEB_TESTS "Run the browser tests (make web builds what they test)" ON)
+if(NOT CAPEWORKS_WEB_TESTS)
+  return()
+endif()
+find_program(NODE node)
+if(NOT NODE)
+  set(NODE node)  # the tests then fail, naming the missing program
+endif()
+set(WEB_SITE ${CMAKE_SOURCE_DIR}/build-web)
+# First: a Node.js or chromium too old for the pinned playwright-core is
+# named once, and the browser tests do not run.
+add_test(NAME web.preflight COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/preflight.mjs)
+set_tests_properties(web.preflight PROPERTIES FIXTURES_SETUP web_tools)
+add_test(NAME web.browser
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/browser_test.mjs --site ${WEB_SITE}
+          --out ${CMAKE_BINARY_DIR}/web-runs/browser)
+add_test(NAME web.determinism
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/determinism_test.mjs --site ${WEB_SITE}
+          --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/determinism)
+set_tests_properties(web.browser web.determinism PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED web_tools)
