@@ -154,7 +154,7 @@ serve: web
 # The browser tests' tools, from the npm registry as the lock file says,
 # and a check that this Node.js and chromium are new enough for them.
 web-test-deps: deps $(WEB_STAMP)
-	node tests/web/preflight.mjs
+	node tests/app/web/preflight.mjs
 
 $(WEB_STAMP): tests/app/web/package-lock.json
 	cd tests/app/web && npm ci --no-audit --no-fund

@@ -1,7 +1,7 @@
 // Before the browser tests: the Node.js running them and the chromium they
 // drive must be new enough for the pinned playwright-core. An old one is
 // named with what it needs, instead of failing each test on its own way.
-//   node tests/web/preflight.mjs        (CHROMIUM=PATH for another browser)
+//   node tests/app/web/preflight.mjs        (CHROMIUM=PATH for another browser)
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -20,7 +20,7 @@ let client;
 try {
   client = JSON.parse(readFileSync(join(here, 'node_modules/playwright-core/package.json'), 'utf8'));
 } catch {
-  console.error('preflight: playwright-core is not installed in tests/web (make web-test-deps installs it)');
+  console.error('preflight: playwright-core is not installed in tests/app/web (make web-test-deps installs it)');
   process.exit(1);
 }
 

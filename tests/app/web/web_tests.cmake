@@ -11,7 +11,7 @@ endif()
 set(WEB_SITE ${CMAKE_SOURCE_DIR}/build-web)
 # First: a Node.js or chromium too old for the pinned playwright-core is
 # named once, and the browser tests do not run.
-add_test(NAME web.preflight COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/web/preflight.mjs)
+add_test(NAME web.preflight COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/preflight.mjs)
 set_tests_properties(web.preflight PROPERTIES FIXTURES_SETUP web_tools)
 add_test(NAME web.browser
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/browser_test.mjs --site ${WEB_SITE}
