@@ -37,6 +37,9 @@ class TextInput {
   virtual std::string open(const std::string& title, const std::string& text) = 0;
   virtual bool take_reply(TextInputReply& reply) = 0;
   virtual bool is_open() const = 0;
+  // Takes the dialog of `request` away unanswered while it is still open:
+  // the window it was asked for has gone.
+  virtual void close(const std::string& request) = 0;
 };
 
 class MessageBox {

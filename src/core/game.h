@@ -208,7 +208,7 @@ class Game : public Object {
   std::string offlinematerials;
   double temptotalseconds = 0;
   double temptotalsecondscap = 0;
-  double offlineseconds = 0;  // the absence the last replay ran, for the away report
+  double offlineseconds = 0;  // the absence the last replay made up for, for the away report
 
   // ---- catalogues, built at creation
   std::vector<RecruitKind> recruitgrid;

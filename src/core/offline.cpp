@@ -158,7 +158,10 @@ class HeroReplay {
 void Game::gamestart_calculations() {
   // 1. Run-down over the whole absence, boosts before the heroes.
   const double away = whole_seconds(temptotalseconds);
-  offlineseconds = away;
+  // The report tells the real absence, to the millisecond: moments kept
+  // in days leave a span a hair off its whole seconds (7199.99999 for two
+  // hours). The replay runs the rounded-up span.
+  offlineseconds = std::max(0.0, std::round(temptotalseconds * 1000) / 1000);
   heroenergy += run_down_boost(energycube, away);
   heroearning += run_down_boost(atomicsphere, away);
   herohealth += run_down_boost(healthprism, away);

@@ -7,20 +7,20 @@ namespace cw {
 
 void Game::resume() {
   World& w = world();
-  if (!splash_showing()) {
+  // The game's own pause (a video it showed) comes back to the window the
+  // player left, so the video offer's window stays open after its video.
+  if (!splash_showing() && pauseother == 0) {
     // The pop-up, then the window.
     if (auto* close = subsystems().close_windows) {
       close(w);
       close(w);
     }
-    if (pauseother == 0) {
-      offlineherobucks = 0;
-      offlineheroiccrystals = 0;
-      offlinematerials = "";
-      if (w.platform().storage->exists("CapeworksSaveFile.ini")) {
-        load_game();
-        if (tutorialcompleted == 1) gamestart_calculations();
-      }
+    offlineherobucks = 0;
+    offlineheroiccrystals = 0;
+    offlinematerials = "";
+    if (w.platform().storage->exists("CapeworksSaveFile.ini")) {
+      load_game();
+      if (tutorialcompleted == 1) gamestart_calculations();
     }
   }
   // Also on the splash screen, so that the autosave never stays off.

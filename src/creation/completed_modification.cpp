@@ -12,6 +12,7 @@
 #include "core/subsystems.h"
 #include "creation/lab_figures.h"
 #include "creation/metagen_lab.h"
+#include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/room_kit.h"
 #include "ui/tutorial.h"
@@ -59,9 +60,13 @@ class OutcomeWatch : public Object {
     TextInputReply reply;
     while (!g.tempname.empty() && w.platform().text_input->take_reply(reply)) rename_reply(w, reply);
   }
-  // A name given after the window closed is not a name for the hero the
-  // next time it opens.
-  void destroyed(World& w) override { game(w).tempname.clear(); }
+  // The rename dialog goes with the window: a name given after the window
+  // closed would not be a name for this hero.
+  void destroyed(World& w) override {
+    Game& g = game(w);
+    if (!g.tempname.empty()) w.platform().text_input->close(g.tempname);
+    g.tempname.clear();
+  }
 };
 
 }  // namespace
@@ -127,10 +132,12 @@ void completed_modify_menu_spawn(World& w, MenuWindow& menu) {
   menu.add(watch);
   if (g.tempheroname != kModifyFailed) {
     Button* r = make_button(w, "room", kLabRename, "button_long_green", kRenameButton.x, kRenameButton.y, "Rename", 0.7);
+    r->xscale = r->yscale = kRoomyPillScale;
     watch->rename = r->id();
     menu.add(r);
   }
   Button* d = make_button(w, "room", kLabDone, "button_long_green", kDoneButton.x, kDoneButton.y, "Done", 0.8);
+  d->xscale = d->yscale = kRoomyPillScale;
   watch->done = d->id();
   menu.add(d);
   // Hidden, and so untappable, until the outcome is ready.

@@ -20,6 +20,13 @@ constexpr double kWindowCountScale = 1.2;
 
 bool counting_down(const Game& g) { return lab_state(g) == LabState::CountingDown; }
 
+// The outcome comes at the tick that finds no second left, so the count
+// shown is the seconds left and the part of a second to that tick.
+std::string time_left(World& w) {
+  const Game& g = game(w);
+  return seconds_text(ticks_left(w, g, kTimerModification, g.heromodification.seconds));
+}
+
 }  // namespace
 
 std::vector<Figure> chamber_countdowns(World& w) {
@@ -30,7 +37,7 @@ std::vector<Figure> chamber_countdowns(World& w) {
     const Button* b = screen_button(w, kChamberSlot + c, kLabChamber + c);
     if (!b) continue;
     out.push_back(kept_on_canvas(
-        badge_figure(w, b->x + kBadgeDx, b->y - kMarkerRise, seconds_text(g.heromodification.seconds))));
+        badge_figure(w, b->x + kBadgeDx, b->y - kMarkerRise, time_left(w))));
   }
   return out;
 }
@@ -41,7 +48,7 @@ std::vector<Figure> countdown_window_figures(World& w) {
   Game& g = game(w);
   if (!counting_down(g)) return {};
   return {plate_figure(w, kWindowCountX, kWindowCountY,
-                       {FigureLine{seconds_text(g.heromodification.seconds), 0, 0, kWhite, kWindowCountScale}})};
+                       {FigureLine{time_left(w), 0, 0, kWhite, kWindowCountScale}})};
 }
 
 void draw_countdown_window_figures(World& w) { draw_figures(w, countdown_window_figures(w)); }

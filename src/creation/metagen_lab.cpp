@@ -110,7 +110,9 @@ class CountdownWatch : public Object {
 
 void draw_markers(World& w) {
   const PictureId marker = picture_id(w, "marker_tap");
-  for (int c = 0; c < 3; ++c) {
+  // A counting chamber opens nothing: it shows its count alone.
+  const bool counting = lab_state(game(w)) == LabState::CountingDown;
+  for (int c = 0; c < 3 && !counting; ++c) {
     Button* b = chamber_button(w, c);
     if (!b) continue;
     PictureDraw how;

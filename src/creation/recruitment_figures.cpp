@@ -1,6 +1,7 @@
 #include "creation/recruitment_figures.h"
 
 #include "core/game.h"
+#include "creation/recruitment_logic.h"
 #include "ui/widgets.h"
 
 namespace cw {
@@ -22,10 +23,11 @@ std::vector<Figure> recruiter_countdowns(World& w) {
   for (int tier = 0; tier < 3; ++tier) {
     const Button* r = screen_button(w, kRecruiterSlot + tier, kRecruiterFunction + tier);
     const auto& timer = g.recruitmenttimer[static_cast<size_t>(tier)];
-    // While the magnifier shows: the search is paid for and seconds are left.
-    if (!r || timer[0] != 1 || !(timer[1] > 0)) continue;
-    out.push_back(
-        kept_on_canvas(badge_figure(w, r->x + kBadgeDx, r->y - kMarkerRise + kBadgeDy, seconds_text(timer[1]))));
+    // While the search runs, to the tick that brings the applicants: the
+    // seconds left and the part of a second to that tick.
+    if (!r || tier_state(g, tier) != TierState::Searching) continue;
+    const std::string left = seconds_text(ticks_left(w, g, kTimerRecruitment, timer[1]));
+    out.push_back(kept_on_canvas(badge_figure(w, r->x + kBadgeDx, r->y - kMarkerRise + kBadgeDy, left)));
   }
   return out;
 }

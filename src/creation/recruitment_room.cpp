@@ -116,14 +116,31 @@ void upgrade_recruitment_room(World& w, Game& g) { upgrade_room(w, g.recruitroom
 
 // ------------------------------------------------------------ drawing
 
+// Whether "Recruit" hires: always once the guide is done, and during its
+// lesson only at the stage that waits for the first hire.
+bool hire_open(World& w) {
+  if (game(w).tutorialcompleted == 1) return true;
+  const Tutorial* t = w.first<Tutorial>();
+  return t && t->tutorialx == 3;
+}
+
 void draw_markers(World& w) {
   Game& g = game(w);
   for (int tier = 0; tier < 3; ++tier) {
     Button* r = screen_button(w, kRecruiterSlot + tier, kRecruiter + tier);
     if (!r) continue;
+    // The magnifier stays, with its count, until the applicants are there.
     const char* name = "marker_tap";
-    if (g.recruitmenttimer[idx(tier)][0] == 1)
-      name = g.recruitmenttimer[idx(tier)][1] > 0 ? "marker_searching" : "marker_exclaim";
+    switch (tier_state(g, tier)) {
+      case TierState::Idle: break;
+      case TierState::Searching: name = "marker_searching"; break;
+      case TierState::Ready:
+        // While the guide leads, the applicants are for its hiring lesson
+        // only: after it the hire window's buttons do nothing.
+        if (!hire_open(w)) continue;
+        name = "marker_exclaim";
+        break;
+    }
     const PictureId id = picture_id(w, name);
     const auto frames = static_cast<std::int64_t>(std::max<size_t>(1, w.pictures().info(id).frames.size()));
     PictureDraw how;
@@ -240,8 +257,17 @@ void recruited_menu_spawn(World& w, MenuWindow& menu) {
   menu.add(make_button(w, "room", kRecruitmentClose, "close_button", kCloseButton.x, kCloseButton.y));
   menu.add(make_button(w, "room", kRecruitPrevious, "arrow_left", kArrowLeft.x, kArrowLeft.y));
   menu.add(make_button(w, "room", kRecruitNext, "arrow_right", kArrowRight.x, kArrowRight.y));
-  menu.add(make_button(w, "room", kRecruit, "button_long_green", kRecruitButton.x, kRecruitButton.y, "Recruit", 0.8));
-  menu.add(make_button(w, "room", kRecruitReroll, "button_long_red", kRerollButton.x, kRerollButton.y, "Reroll", 0.8));
+  // While the guide leads, what would do nothing is not shown: "Recruit"
+  // outside its hiring lesson, and "Reroll".
+  Button* recruit =
+      make_button(w, "room", kRecruit, "button_long_green", kRecruitButton.x, kRecruitButton.y, "Recruit", 0.8);
+  Button* reroll =
+      make_button(w, "room", kRecruitReroll, "button_long_red", kRerollButton.x, kRerollButton.y, "Reroll", 0.8);
+  for (Button* b : {recruit, reroll}) b->xscale = b->yscale = kRoomyPillScale;
+  recruit->visible = hire_open(w);
+  reroll->visible = game(w).tutorialcompleted == 1;
+  menu.add(recruit);
+  menu.add(reroll);
 }
 
 namespace {

@@ -49,9 +49,13 @@ class CodeWatch : public Object {
     TextInputReply reply;
     while (!g.tempcode.empty() && w.platform().text_input->take_reply(reply)) super_code_reply(w, reply);
   }
-  // A dialog answered after the window closed is not a code for the next
-  // time it opens.
-  void destroyed(World& w) override { game(w).tempcode.clear(); }
+  // The code dialog goes with the window: a code typed after it closed
+  // would be a code for no window.
+  void destroyed(World& w) override {
+    Game& g = game(w);
+    if (!g.tempcode.empty()) w.platform().text_input->close(g.tempcode);
+    g.tempcode.clear();
+  }
 };
 
 // The Android identifiers of the secret heroes' achievements, checked at start.

@@ -255,8 +255,11 @@ void info_menu_spawn(World& w, MenuWindow& menu) {
   if (!h) return;
   if (class_up_eligible(g, *h)) {
     const double class_width = w.canvas().text_width("Class " + h->heroclass, 0.9);
-    menu.add(make_button(w, "ui", kUiClassUp, "classup_arrow", std::max(kClassUpArrowX, kLabelX + class_width + 26),
-                         kLineTop));
+    // Drawn at a fingertip's size: the line beside it leaves the room.
+    Button* up = make_button(w, "ui", kUiClassUp, "classup_arrow", std::max(kClassUpArrowX, kLabelX + class_width + 30),
+                             kLineTop);
+    up->xscale = up->yscale = kFingerSize / w.pictures().info(up->picture).width;
+    menu.add(up);
   }
   Button* dismiss = make_button(w, "ui", kUiDismiss, "button_dismiss", kDismissButton.x, kDismissButton.y);
   dismiss->layer = kLayerHeroWindowButtons;

@@ -132,9 +132,30 @@ RewardVideoOffer::RewardVideoOffer() {
   persistent = true;
 }
 
-void RewardVideoOffer::create(World& w) { picture = picture_id(w, "offer_icon"); }
+RewardVideoOffer::Place RewardVideoOffer::place_on(int screen) {
+  switch (screen) {
+    case recruitment_room: return {322, 408};
+    case control_room: return {322, 368};
+    case shop_room: return {322, 262};
+    default: return {kX, kY};
+  }
+}
 
-void RewardVideoOffer::step(World&) { angle = angle >= 359 ? 0 : angle + 1; }
+void RewardVideoOffer::create(World& w) {
+  picture = picture_id(w, "offer_icon");
+  step_place(w);
+}
+
+void RewardVideoOffer::step_place(World& w) {
+  const Place at = place_on(w.screen());
+  x = at.x;
+  y = at.y;
+}
+
+void RewardVideoOffer::step(World& w) {
+  step_place(w);
+  angle = angle >= 359 ? 0 : angle + 1;
+}
 
 void RewardVideoOffer::draw(World& w) {
   PictureDraw portal;

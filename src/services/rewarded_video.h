@@ -17,18 +17,28 @@ class Game;
 inline constexpr double kVideoReward = 10;
 inline constexpr double kVideoCooldown = 900;
 
-// The floating offer icon at the top right, just under the top bar: its
-// own picture turning one way over the portal turning the other. It stands
-// left of the rooms' upgrade buttons, so that no tap meant for a button
-// plays a video and the icon hides no button on any screen.
+// The floating offer icon: its own picture turning one way over the
+// portal turning the other. It stands at the top right, just under the top
+// bar and left of the rooms' upgrade buttons, so that no tap meant for a
+// button plays a video and the icon hides no button on any screen. Where
+// that corner holds what the room shows off (the shop's neon sign, the
+// control room's lights, the recruitment room's door), it floats lower on
+// the room's right, on plain wall or floor.
 class RewardVideoOffer : public Object {
  public:
   static constexpr double kX = 254, kY = 112;
+  struct Place {
+    double x, y;
+  };
+  static Place place_on(int screen);
   RewardVideoOffer();
   void create(World& w) override;
   void step(World& w) override;
   void draw(World& w) override;
   void released(World& w, double x, double y) override;
+
+ private:
+  void step_place(World& w);
 };
 
 // What a request for a video led to.

@@ -95,14 +95,15 @@ bool buy_special_item(Game& g, int row) {
 }
 
 PackBuy buy_pack(Game& g, int row, bool limit_test) {
-  if (shop_kind(row) != ShopKind::Pack || !affordable_in_bucks(g, row)) return PackBuy::Refused;
+  if (shop_kind(row) != ShopKind::Pack) return PackBuy::Refused;
   const size_t m = idx(row - kFirstPackRow);
   if (m >= g.materialgrid.size()) return PackBuy::Refused;
   Material& mat = g.materialgrid[m];
-  if (limit_test && mat.amount + kPackAmount > g.materiallimit) return PackBuy::OverLimit;
+  if (mat.amount >= g.materiallimit) return PackBuy::Full;
+  if (!affordable_in_bucks(g, row)) return PackBuy::Refused;
   // Past the warning a pack of which only part fits is bought at its full
-  // price; one of which nothing fits takes nothing.
-  if (mat.amount >= g.materiallimit) return PackBuy::Refused;
+  // price.
+  if (limit_test && mat.amount + kPackAmount > g.materiallimit) return PackBuy::OverLimit;
   g.use_hero_bucks(g.shopitemgrid[idx(row)].price);
   mat.found = 1;
   mat.amount = std::clamp(mat.amount + kPackAmount, 0.0, g.materiallimit);
@@ -117,6 +118,7 @@ Purchase purchase(Game& g, int row, bool limit_test) {
       switch (buy_pack(g, row, limit_test)) {
         case PackBuy::Bought: return Purchase::Bought;
         case PackBuy::OverLimit: return Purchase::NeedsConfirmation;
+        case PackBuy::Full: return Purchase::NothingFits;
         case PackBuy::Refused: return Purchase::Refused;
       }
       break;

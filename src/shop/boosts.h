@@ -39,17 +39,19 @@ double special_item_gain(int row);
 bool buy_boost(Game& g, int row);
 bool buy_special_item(Game& g, int row);
 
-enum class PackBuy { Bought, OverLimit, Refused };
-// With the limit test a pack that would carry the count past the material
-// limit is not bought (OverLimit); without it the full price is taken and
-// only what fits is added, and nothing at all when the count is at the
-// limit already (Refused).
+enum class PackBuy { Bought, OverLimit, Full, Refused };
+// A pack of which nothing would fit (its material at the limit already) is
+// not bought (Full), whatever the price. Otherwise, with the limit test, a
+// pack that would carry the count past the material limit is not bought
+// (OverLimit); without it the full price is taken and only what fits is
+// added.
 PackBuy buy_pack(Game& g, int row, bool limit_test);
 
-enum class Purchase { Bought, NeedsConfirmation, Refused };
+enum class Purchase { Bought, NeedsConfirmation, NothingFits, Refused };
 // A buy of shop row `row`, whatever its kind, as "Purchase" does it: with
 // the limit test from the item window, without it from the confirmation. A
-// pack over the limit takes nothing and needs the player's confirmation.
+// pack over the limit takes nothing and needs the player's confirmation; a
+// pack of which nothing fits takes nothing and asks nothing.
 Purchase purchase(Game& g, int row, bool limit_test);
 
 }  // namespace cw

@@ -56,6 +56,7 @@ constexpr double kAdPictureY = 200, kAdTextY = 280;
 constexpr const char* kConfirmText =
     "One or more of your resource is about to pass their limit. Are you sure you want to continue?##"
     "Hero Bucks Limit#1,000,000##Heroic Crystals Limit#9,999##Materials Limit#100";
+constexpr const char* kNothingFits = "Materials Limit reached! A pack would add nothing.";
 // Below the window's title strip, so the first line is not covered.
 constexpr Point kConfirmAt{180, 122};
 constexpr double kConfirmWrap = kTextWrap;
@@ -176,6 +177,8 @@ void shop_purchase(World& w, bool limit_test) {
     case Purchase::Bought: g.sound(kPurchaseSound); break;
     // Nothing is taken yet: the confirmation opens on the next frame.
     case Purchase::NeedsConfirmation: g.arm(kTimerShopConfirm, 1); break;
+    // No confirmation for a pack that would add nothing: the player is told.
+    case Purchase::NothingFits: w.platform().message_box->show("", kNothingFits); break;
     case Purchase::Refused: break;
   }
 }

@@ -89,6 +89,12 @@ void StandinTextInput::finish(bool confirmed) {
   log(journal_, "textinput", confirmed ? "confirm" : "cancel", request_ + (confirmed ? " " + quoted(text_) : ""));
 }
 
+void StandinTextInput::close(const std::string& request) {
+  if (!open_ || request != request_) return;
+  open_ = false;
+  log(journal_, "textinput", "close", request_);
+}
+
 void StandinTextInput::confirm() { finish(true); }
 void StandinTextInput::confirm_with(const std::string& text) {
   text_ = text;

@@ -43,6 +43,7 @@ class StandinTextInput : public TextInput {
   std::string open(const std::string& title, const std::string& text) override;
   bool take_reply(TextInputReply& reply) override;
   bool is_open() const override { return open_; }
+  void close(const std::string& request) override;
 
   void type(const std::string& utf8);
   void backspace();

@@ -100,6 +100,13 @@ void draw_figures(World& w, const std::vector<Figure>& figures) {
 
 std::string seconds_text(double seconds) { return whole(std::ceil(seconds)) + " s"; }
 
+double ticks_left(const World& w, const Object& clock, int timer, double ticks) {
+  double next = 1;
+  if (clock.armed(timer))
+    next = std::max<double>(0, static_cast<double>(clock.fires_at(timer) - w.frame_number())) / kFps;
+  return std::max(0.0, ticks) + next;
+}
+
 std::string clock_text(double seconds) {
   const double s = std::floor(std::max(0.0, seconds));
   const double h = std::floor(s / 3600), m = std::floor((s - h * 3600) / 60), rest = s - h * 3600 - m * 60;

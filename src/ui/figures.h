@@ -64,4 +64,11 @@ std::string seconds_text(double seconds);  // "5 s"
 std::string clock_text(double seconds);    // "23 h 59 min 59 s"
 std::string away_text(double seconds);     // "Away for 2 h 14 min"
 
+// The real time left of a count kept in whole ticks of `clock`'s timer
+// `timer` (one a second): `ticks` more ticks after the next one, which is
+// as far off as the timer's next firing (a whole second when it is not
+// armed). A countdown of 3 that acts on the tick after it reaches 0 has
+// 3 s and a part of a second left.
+double ticks_left(const World& w, const Object& clock, int timer, double ticks);
+
 }  // namespace cw

@@ -35,6 +35,12 @@ inline constexpr double kSmallestTextScale = 0.6;
 inline constexpr double kTextMargin = 8;
 inline constexpr double kTextWrap = kFrameRight - kFrameLeft - 2 * kTextMargin;
 
+// A fingertip covers about 40 canvas pixels: the smallest a button's tap
+// area is, where its neighbours leave room. The long pills are 120 x 40;
+// where a window leaves room they are drawn this much larger (132 x 44).
+inline constexpr double kFingerSize = 40;
+inline constexpr double kRoomyPillScale = 1.1;
+
 // A number as the player reads it: whole numbers in full ("200000", never
 // "2e+05"), others with their decimals.
 std::string shown_number(double value);
@@ -48,6 +54,16 @@ PictureId picture_id(const World& w, const std::string& name);
 // The scale, at most `scale` and at least the smallest, at which `text`
 // is no wider than `width`.
 double fitted_scale(World& w, const std::string& text, double scale, double width);
+// `text` laid out as prose: each of its paragraphs (between "#") broken
+// into lines that fit `wrap` at `scale`, the breaks written as "#". The
+// canvas wraps as greedily as it can, which may leave one short word alone
+// on the last line of a paragraph; such a paragraph is balanced instead,
+// its lines as even as the same number of lines allows. The lines keep a
+// pixel or two inside the width, so the canvas's own wrap at any window
+// size never breaks them again. Remembered per text: a window draws its
+// text every frame.
+std::string prose_lines(World& w, const std::string& text, double wrap, double scale);
+
 // Draws a heading in the highlight colour, centred, on the window's strip.
 void draw_heading(World& w, const std::string& text, double y = kHeadingY);
 // Draws a line of text; the common cases of the interface.

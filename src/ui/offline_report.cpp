@@ -24,7 +24,11 @@ namespace {
 void offline_report_spawn(World& w, MenuWindow& m) {
   m.add(make_button(w, "ui", kUiClose, "close_button", kCloseButton.x, kCloseButton.y));
   // The text's height is measured one frame after the window opens.
-  make_scroller(w)->measure_next_frame(away_text(game(w).offlineseconds) + "##" + offline_report_text(game(w)));
+  // An absence under a second (a start straight after the last save) has
+  // no line of its own.
+  const double away = game(w).offlineseconds;
+  make_scroller(w)->measure_next_frame((away >= 1 ? away_text(away) + "##" : std::string()) +
+                                       offline_report_text(game(w)));
 }
 
 Registrar registrar([](Registry& r) {

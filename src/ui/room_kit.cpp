@@ -21,9 +21,11 @@ void draw_amount(World& w, const char* icon, double x, double y, double amount, 
 }
 
 void place_upgrade_button(World& w, double level) {
-  // Part of the room: windows cover it.
+  // Part of the room: windows cover it. It does nothing while the guide
+  // leads, so it shows only once the guide is done (the guide ends in the
+  // control room, which has none, so every room is entered again after).
   place_screen_button(w, kUpgradeSlot, kRoomUpgradeButton, "button_upgrade_small", kUpgradeButton.x, kUpgradeButton.y,
-                      level < 3, kLayerFigures);
+                      level < 3 && game(w).tutorialcompleted == 1, kLayerFigures);
 }
 
 WindowKind upgrade_window(const std::string& room_name, double Game::*level) {

@@ -41,9 +41,10 @@ ScrollRow* make_row(World& w, bool fat, double offset, const std::string& text, 
   return r;
 }
 
-void Scroller::set_text(World& w, const std::string& t, double measure_wrap, bool open_at_end) {
+void Scroller::set_text(World& w, const std::string& t, double measure_wrap, bool open_at_end, double scale) {
   text = t;
-  textheight = std::floor(w.canvas().text_height(t, measure_wrap, 1));
+  textscale = scale;
+  textheight = std::floor(w.canvas().text_height(t, measure_wrap, scale));
   offsety = textheight;
   double half = std::floor(textheight / 2);
   position = open_at_end ? 300 - half : half;
@@ -56,7 +57,7 @@ void Scroller::measure_next_frame(const std::string& t) {
 
 void Scroller::timer(World& w, int index) {
   if (index == 0) {
-    textheight = std::floor(w.canvas().text_height(text, kTextWrap, 1));
+    textheight = std::floor(w.canvas().text_height(text, kTextWrap, textscale));
     offsety = textheight;
     position = std::floor(textheight / 2);
   } else if (index == 1) {
@@ -87,7 +88,9 @@ void Scroller::scrolling(World& w) {
   pressedtime += 1;
   currenty = w.touch_y();
   if (currenty > myy - 8 && currenty < myy + 8) {
-    buttonclick = 1;
+    // Still a click, when it began on the rows: the scroll area reaches
+    // over the footer, whose touches are never a click on a row.
+    buttonclick = touchinlist;
     return;
   }
   if (currenty > scrolltracker) mydir = -1;

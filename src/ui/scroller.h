@@ -16,6 +16,7 @@ class Scroller : public Object {
   double position = 0;  // a row with offset o shows at screen height o + position
   double offsety = 0;   // list: the last row's offset; text: the text's height
   std::string text;
+  double textscale = 1;  // the text's size, measured and drawn
   double textheight = 0;
   double myy = 0;
   double scrolltracker = 0;
@@ -30,7 +31,7 @@ class Scroller : public Object {
   double minicheck = 1;
 
   // Sets a text list: its height measured at `measure_wrap`, its start.
-  void set_text(World& w, const std::string& t, double measure_wrap, bool open_at_end);
+  void set_text(World& w, const std::string& t, double measure_wrap, bool open_at_end, double scale = 1);
   // The away report measures its text one frame after it opens.
   void measure_next_frame(const std::string& t);
   void enable_taps_next_frame() { arm(1, 1); }

@@ -57,15 +57,27 @@ ButtonInfo info_of(World& w, const Object& o, const std::string& type, double fn
   b.has_tap_point = o.tap_point(w, b.tap_x, b.tap_y);
   return b;
 }
+
+// Whether a player can reach the button now: an open window hides the
+// room's buttons beneath it, and an open pop-up takes every tap but those
+// on the top and bottom bars (a tap beside it only closes it).
+bool reachable(World& w, const Button& b) {
+  if (!b.visible) return false;
+  const bool bar = b.buttontype == "ui" && b.buttonfunction >= static_cast<int>(kUiHeroRoster) &&
+                   b.buttonfunction <= static_cast<int>(kUiGoShop);
+  if (popup_open(w)) return bar || b.layer <= kLayerPopupButtons;
+  if (open_menu(w)) return b.layer < kLayerWindow;
+  return true;
+}
 }  // namespace
 
 std::vector<ButtonInfo> list_buttons(World& w) {
   std::vector<ButtonInfo> out;
   w.each<Button>([&](Button& b) {
-    if (b.visible) out.push_back(info_of(w, b, b.buttontype, b.buttonfunction, b.buttontext));
+    if (reachable(w, b)) out.push_back(info_of(w, b, b.buttontype, b.buttonfunction, b.buttontext));
   });
   w.each<ScrollRow>([&](ScrollRow& r) {
-    if (!r.visible_in_band(w)) return;
+    if (!r.visible_in_band(w) || popup_open(w)) return;
     ButtonInfo i = info_of(w, r, r.buttontype, r.buttonfunction, r.buttontext);
     // Only the part of a row inside the tap band can be tapped.
     double bottom = std::min(i.top + i.height, kRowTapBottom);

@@ -23,7 +23,8 @@ void app_paused(World& w);
 // pop-up, else the open window as its close button would. False, and
 // nothing changes, when nothing is open.
 bool back_pressed(World& w);
-// Every live button, pop-up button and visible list row.
+// Every button a player can reach now (not those an open window or pop-up
+// lies over), pop-up button and visible list row.
 std::vector<ButtonInfo> list_buttons(World& w);
 // The whole state in the save file's format, whatever the tutorial state.
 std::string save_text(World& w);

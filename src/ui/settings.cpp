@@ -4,6 +4,7 @@
 // flags; a hidden entry shows as "???" and can still be opened.
 #include "ui/settings.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game.h"
@@ -41,6 +42,8 @@ constexpr double kPowersWrap = kTextWrap;
 constexpr Point kMaterialPicture{180, 180};
 constexpr double kDescriptionY = 262;
 constexpr double kDescriptionWrap = kTextWrap;
+// The smallest size of the credits' text.
+constexpr double kCreditsSmallest = 0.7;
 
 const char* const kHidden = "???";
 
@@ -119,7 +122,8 @@ void draw_hero_details(World& w) {
   if (!known) return;
   const double powers_y = y + kPowersGap;
   draw_heading(w, "Powers", powers_y);
-  draw_text(w, 180, powers_y + kPowersTextGap, r->powers, HAlign::Center, VAlign::Top, kWhite, 0.9, kPowersWrap);
+  draw_text(w, 180, powers_y + kPowersTextGap, prose_lines(w, r->powers, kPowersWrap, 0.9), HAlign::Center,
+            VAlign::Top, kWhite, 0.9, kPowersWrap);
 }
 
 void draw_material_details(World& w) {
@@ -129,7 +133,8 @@ void draw_material_details(World& w) {
   draw_heading(w, m->name);
   draw_frame_of(w, "material_icons", static_cast<int>(g.buttonnumber), kMaterialPicture.x, kMaterialPicture.y,
                 kBigButton);
-  draw_text(w, 180, kDescriptionY, m->description, HAlign::Center, VAlign::Top, kWhite, 0.9, kDescriptionWrap);
+  draw_text(w, 180, kDescriptionY, prose_lines(w, m->description, kDescriptionWrap, 0.9), HAlign::Center,
+            VAlign::Top, kWhite, 0.9, kDescriptionWrap);
 }
 
 }  // namespace
@@ -167,9 +172,21 @@ void settings_spawn(World& w, MenuWindow& menu) {
 
 void credits_spawn(World& w, MenuWindow& menu) {
   add_close(w, menu);
-  // Read once: the credits do not change while the game runs.
+  // Read once: the credits do not change while the game runs. Each
+  // credit keeps its line, name and address together: the credits are set
+  // as large as lets the widest line fit, but no smaller than still reads
+  // well; a line that still does not fit is laid out as prose.
   static const std::string text = credits_text();
-  make_scroller(w)->set_text(w, text, kTextWrap, false);
+  double scale = 1;
+  size_t start = 0;
+  while (true) {
+    const size_t hash = text.find('#', start);
+    const std::string line = text.substr(start, hash == std::string::npos ? std::string::npos : hash - start);
+    scale = std::min(scale, std::max(kCreditsSmallest, fitted_scale(w, line, 1, kTextWrap - 4)));
+    if (hash == std::string::npos) break;
+    start = hash + 1;
+  }
+  make_scroller(w)->set_text(w, prose_lines(w, text, kTextWrap, scale), kTextWrap, false, scale);
 }
 
 void gallery_spawn(World& w, MenuWindow& menu) {

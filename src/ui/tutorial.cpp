@@ -13,6 +13,10 @@ namespace cw {
 
 namespace {
 constexpr int kStageLines[8] = {5, 2, 1, 3, 2, 6, 5, 9};
+// The cue stands at the lower left, beside the guide's picture.
+constexpr Point kCue{24, 548};
+constexpr double kCueScale = 0.8;
+constexpr Color kCueColor{255, 224, 58, 255};
 }
 
 const std::vector<std::vector<std::string>>& tutorial_lines() {
@@ -56,6 +60,17 @@ void Tutorial::create(World&) {
 
 void Tutorial::timer(World&, int) { tutorialpause = 0; }
 
+void Tutorial::step(World& w) {
+  const double key = tutorialpause == 0 ? tutorialx * 100 + tutorialy : -1;
+  if (key == line_key_) return;
+  line_key_ = key;
+  line_since_ = w.frame_number();
+}
+
+bool Tutorial::cue_showing(const World& w) const {
+  return tutorialpause == 0 && line_key_ >= 0 && w.frame_number() - line_since_ >= kTutorialCueDelay;
+}
+
 void Tutorial::before_release(World& w, double, double) {
   pausedatrelease = tutorialpause;
   if (tutorialpause != 0) return;
@@ -91,12 +106,18 @@ void Tutorial::draw(World& w) {
     size_t stage = static_cast<size_t>(tutorialx), line = static_cast<size_t>(tutorialy);
     if (stage < tutorialtext.size() && line < tutorialtext[stage].size())
       draw_text(w, 20, 150, tutorialtext[stage][line], HAlign::Left, VAlign::Top, kWhite, 1, 300);
+    // In the yellow of the badges' rims; still, so a still screen stays
+    // still.
+    if (cue_showing(w))
+      draw_text(w, kCue.x, kCue.y, kTutorialCue, HAlign::Left, VAlign::Middle, kCueColor, kCueScale);
     c.screen_target();
     c.surface_draw(kSurfaceTutorial, 0, 0);
     return;
   }
+  // The arrow points at a bottom button; an open window lies over that
+  // corner of the screen, and the arrow never lies over a window.
   int button = tutorial_button_for_stage(static_cast<int>(tutorialx));
-  if (button == 0 || w.screen() == button - 3) return;
+  if (button == 0 || w.screen() == button - 3 || open_menu(w)) return;
   PictureDraw how;
   how.frame = static_cast<int>(w.frame_number() / 8);
   c.picture(picture_id(w, "tutorial_arrow"), kGeneralButtons[button - 1].x, 530, how);

@@ -197,6 +197,7 @@ void MenuWindow::draw(World& w) {
   s.valign = VAlign::Middle;
   s.halign = feed ? HAlign::Left : HAlign::Center;
   s.wrap = kTextWrap;
+  s.xscale = s.yscale = sc->textscale;
   c.text(feed ? kFrameLeft + kTextMargin - 10 : 180, sc->position, sc->text, s);
   c.screen_target();
   c.surface_draw(kSurfaceWindowText, feed ? 10 : 0, feed ? 120 : kListTop);

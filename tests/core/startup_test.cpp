@@ -126,7 +126,7 @@ TEST(PauseAndResume, WhatThePlayerDoesRightAfterAReturnIsKept) {
   }
 }
 
-TEST(PauseAndResume, TheGamesOwnPauseOnlyClosesTheWindow) {
+TEST(PauseAndResume, TheGamesOwnPauseComesBackToTheWindowItLeft) {
   test::FakePlatform fake;
   World w{fake.platform()};
   start(w);
@@ -139,7 +139,7 @@ TEST(PauseAndResume, TheGamesOwnPauseOnlyClosesTheWindow) {
   g.herobucks = 4321;
   fake.life.report_resumed();
   test::run_frames(w, kFps + 2);
-  EXPECT_EQ(g.windowopened, "");
+  EXPECT_EQ(g.windowopened, "credits");
   EXPECT_EQ(g.herobucks, 4321);
   EXPECT_EQ(g.pauseother, 0);
   EXPECT_EQ(g.offlinereportcheck, 0);

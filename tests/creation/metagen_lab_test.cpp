@@ -413,27 +413,40 @@ TEST(LabRename, OnlyTheRememberedRequestIsAnsweredAndOnlyInTheWindow) {
   EXPECT_EQ(g.tempheroname, "Roach");
 }
 
-TEST(LabRename, ANameGivenAfterTheWindowClosedIsNotAppliedWhenItOpensAgain) {
+TEST(LabRename, TheDialogGoesWithItsWindowAndTheNameIsAskedForAgainWhenItOpens) {
   Lab lab;
   Game& g = *lab.g;
   g.heromodification = Modification{"Hobo", {"Insect Leg", "na", "na"}, 1, 0, 1};
   g.tempheroname = g.tempdefaultheroname = "Roach";
   g.modifysuccess = 1;
-  lab.press(kLabChamber);
-  lab.press(kLabRename);
-  ASSERT_FALSE(g.tempname.empty());
-  // The player leaves the window for the room with the dialog still up...
-  close_windows(lab.world);
-  test::run_frames(lab.world, 1);
-  EXPECT_EQ(g.tempname, "") << "the request goes with its window";
-  // ...answers it there, and opens the window again.
-  lab.fake.text_input.confirm_with("Late");
-  test::run_frames(lab.world, 1);
+  // Left for the room, and given way to the away report on a return from
+  // the background: either way the dialog goes with the window.
+  for (const bool trip : {false, true}) {
+    SCOPED_TRACE(trip ? "a trip to the background" : "the window closed");
+    lab.press(kLabChamber);
+    test::run_frames(lab.world, 2);
+    lab.press(kLabRename);
+    ASSERT_TRUE(lab.fake.text_input.is_open());
+    if (trip) {
+      g.save_game();
+      lab.fake.life.report_resumed();
+      test::run_frames(lab.world, 2);
+      EXPECT_EQ(g.windowopened, "offlinereport");
+    } else {
+      close_windows(lab.world);
+      test::run_frames(lab.world, 1);
+    }
+    EXPECT_FALSE(lab.fake.text_input.is_open());
+    EXPECT_EQ(g.tempname, "");
+    close_windows(lab.world);
+    g.offlinereportcheck = 0;
+    test::run_frames(lab.world, 1);
+  }
+  // Opened again, a rename asked for now is answered as ever.
   lab.press(kLabChamber);
   test::run_frames(lab.world, 2);
   EXPECT_EQ(g.windowopened, "completedmodifymenu");
   EXPECT_EQ(g.tempheroname, "Roach");
-  // A rename asked for now is answered as ever.
   lab.press(kLabRename);
   lab.fake.text_input.confirm_with("Cocky");
   test::run_frames(lab.world, 1);

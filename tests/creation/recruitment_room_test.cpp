@@ -353,7 +353,7 @@ TEST(RecruitmentMarkers, EachRecruiterShowsItsTiersState) {
   const Case cases[] = {
       {{0, 0}, "", "marker_tap"},
       {{1, 4}, "", "marker_searching"},
-      {{1, 0}, "", "marker_exclaim"},  // the draw is due at the next tick
+      {{1, 0}, "", "marker_searching"},  // the draw is due at the next tick
       {{1, 0}, "Hobo", "marker_exclaim"},
   };
   for (const Case& c : cases) {

@@ -263,18 +263,28 @@ TEST(SuperCodeEntry, TheCodeTypedIntoTheSecondDialogIsTheOneRedeemed) {
   EXPECT_EQ(c.g->tempheroname, "Hashtagger");
 }
 
-TEST(SuperCodeEntry, AReplyIsLeftAloneOnceTheWindowIsClosed) {
-  Codes c;
-  c.open();
-  ASSERT_TRUE(c.tap(kUiCodeField));
-  ASSERT_TRUE(c.tap(kUiClose));
-  ASSERT_EQ(c.g->windowopened, "");
-  c.fake.text_input.confirm_with("SCK4MU");
-  test::run_frames(c.world, 2);
-  EXPECT_EQ(c.g->tempsupercode, "");
-  // Opened again, the answer of the old dialog is not taken as a code.
-  c.open();
-  EXPECT_EQ(c.g->tempsupercode, "");
+TEST(SuperCodeEntry, TheDialogGoesWithTheWindow) {
+  // Closed by the player, or given way to the away report on a return
+  // from the background.
+  for (const bool trip : {false, true}) {
+    SCOPED_TRACE(trip ? "a trip to the background" : "the window closed");
+    Codes c;
+    c.open();
+    ASSERT_TRUE(c.tap(kUiCodeField));
+    ASSERT_TRUE(c.fake.text_input.is_open());
+    if (trip) {
+      c.g->save_game();
+      c.fake.life.report_resumed();
+      test::run_frames(c.world, 2);
+      EXPECT_EQ(c.g->windowopened, "offlinereport");
+    } else {
+      ASSERT_TRUE(c.tap(kUiClose));
+      ASSERT_EQ(c.g->windowopened, "");
+    }
+    EXPECT_FALSE(c.fake.text_input.is_open());
+    test::run_frames(c.world, 2);
+    EXPECT_EQ(c.g->tempsupercode, "");
+  }
 }
 
 TEST(SuperCodeBusyLab, EntryAndOkAreHiddenAndDoNothingWhileAModificationRuns) {

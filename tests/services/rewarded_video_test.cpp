@@ -4,7 +4,10 @@
 
 #include <deque>
 
+#include "shop/shop_room.h"
 #include "support/game_fixture.h"
+#include "support/ui_helpers.h"
+#include "ui/deco.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
 
@@ -95,7 +98,7 @@ Rect drawn_box(const World& w, const Object& o, PictureId picture) {
   return {left, top, left + p.width * std::abs(o.xscale), top + p.height * std::abs(o.yscale)};
 }
 
-TEST(VideoOffer, TheIconMeetsNoLiveButtonOnAnyScreenAtAnyRoomLevel) {
+TEST(VideoOffer, TheIconMeetsNoLiveButtonNorTheRoomsFixturesOnAnyScreenAtAnyRoomLevel) {
   for (PlatformKind kind : {PlatformKind::Android, PlatformKind::IOS, PlatformKind::Other}) {
     for (int screen = recruitment_room; screen <= shop_room; ++screen) {
       for (double level = 1; level <= 3; ++level) {
@@ -118,6 +121,15 @@ TEST(VideoOffer, TheIconMeetsNoLiveButtonOnAnyScreenAtAnyRoomLevel) {
               << "the icon meets the button " << b.buttontype << " " << b.buttonfunction;
         });
         EXPECT_GT(buttons, 8);  // the general buttons and the screen's own
+        // Nor what the rooms show off: their fixtures (the control room's
+        // lights, the door, the lab's machines) and the shop's neon sign.
+        f.world.each<StationaryDeco>([&](StationaryDeco& d) {
+          EXPECT_FALSE(covered.meets(drawn_box(f.world, d, d.picture)))
+              << "the icon hides " << f.world.pictures().info(d.picture).name;
+        });
+        if (screen == shop_room) {
+          EXPECT_FALSE(covered.meets(Rect{152, 88, 318, 140})) << "the icon hides the sign";
+        }
       }
     }
   }
@@ -136,12 +148,14 @@ TEST(VideoOffer, NeedsAVideoFromEitherServiceAndStaysSingle) {
   f.frames(5);
   EXPECT_EQ(f.world.count<RewardVideoOffer>(), 1);
   ASSERT_NE(f.offer(), nullptr);
-  EXPECT_EQ(f.offer()->x, RewardVideoOffer::kX);
-  EXPECT_EQ(f.offer()->y, RewardVideoOffer::kY);
-  // It follows the player from room to room.
+  EXPECT_EQ(f.offer()->x, RewardVideoOffer::place_on(control_room).x);
+  EXPECT_EQ(f.offer()->y, RewardVideoOffer::place_on(control_room).y);
+  // It follows the player from room to room, to each room's place.
   f.world.goto_screen(shop_room);
   f.frames(3);
   EXPECT_EQ(f.world.count<RewardVideoOffer>(), 1);
+  EXPECT_EQ(f.offer()->x, RewardVideoOffer::place_on(shop_room).x);
+  EXPECT_EQ(f.offer()->y, RewardVideoOffer::place_on(shop_room).y);
 }
 
 TEST(VideoOffer, AfterARewardTheIconAndTheShopRowStayAwayFor900Ticks) {
@@ -268,12 +282,12 @@ TEST(VideoWatch, TheIconWatchesOnlyWhileNoWindowIsOpen) {
   f.frames(2);
   ASSERT_NE(f.offer(), nullptr);
   open_window(f.world, "settings");
-  test::tap(f.world, RewardVideoOffer::kX, RewardVideoOffer::kY);
+  test::tap(f.world, RewardVideoOffer::place_on(control_room).x, RewardVideoOffer::place_on(control_room).y);
   EXPECT_EQ(f.g->heroiccrystals, 0);
   close_windows(f.world);
   f.g->windowopened = "";
   f.frames(1);
-  test::tap(f.world, RewardVideoOffer::kX, RewardVideoOffer::kY);
+  test::tap(f.world, RewardVideoOffer::place_on(control_room).x, RewardVideoOffer::place_on(control_room).y);
   EXPECT_EQ(f.g->heroiccrystals, 10);
   f.frames(1);
   EXPECT_EQ(f.offer(), nullptr);
@@ -284,24 +298,35 @@ TEST(VideoWatch, TheIconWatchesOnlyWhileNoWindowIsOpen) {
   EXPECT_EQ(f.messages(), 0);
 }
 
-TEST(VideoWatch, ComingBackFromAVideoDoesNotReloadTheSave) {
-  Phone f;
+TEST(VideoWatch, ComingBackFromAVideoKeepsItsWindowOpenAndDoesNotReloadTheSave) {
+  Phone f(shop_room);
   f.g->herobucks = 1000;
   f.g->save_game();
   f.g->herobucks = 2500;
+  open_window(f.world, "adinfo");
   // The stand-in's video sends the app away and back at once.
-  watch_video(f.world);
+  watch_video_from_shop(f.world);
   f.frames(2 * kFps);
   EXPECT_EQ(f.g->herobucks, 2500);
+  EXPECT_EQ(f.g->heroiccrystals, 10);
   EXPECT_EQ(f.g->pauseother, 0);
   EXPECT_EQ(f.g->gamepaused, 0);
-  // A pause of the player's own does reload.
+  // The window is still there, and its "Watch#Ad" rests with the cooldown.
+  EXPECT_EQ(f.g->windowopened, "adinfo");
+  Button* watch = test::room_button(f.world, kShopPurchase);
+  ASSERT_NE(watch, nullptr);
+  watch->released(f.world, watch->x, watch->y);
+  f.frames(2);
+  EXPECT_EQ(f.g->heroiccrystals, 10);
+  EXPECT_EQ(f.messages(), 0);
+  // A pause of the player's own closes it and reloads.
   f.g->herobucks = 1000;
   f.g->save_game();
   f.g->herobucks = 2500;
   f.fake.life.report_resumed();
   f.frames(2 * kFps);
   EXPECT_EQ(f.g->herobucks, 1000);
+  EXPECT_NE(f.g->windowopened, "adinfo");
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ TEST(ShopRules, APurchaseIsBoughtRefusedOrAsksForConfirmationAndOnlyABuyIsPaid) 
       {"a pack over the limit, confirmed", 16, false, [](Game& g) { g.materialgrid[0].amount = 81; },
        Purchase::Bought},
       {"a pack short of the price", 16, true, [](Game& g) { g.herobucks = 0; }, Purchase::Refused},
+      {"a pack of which nothing fits", 16, true, [](Game& g) { g.materialgrid[0].amount = 100; },
+       Purchase::NothingFits},
+      {"a pack of which nothing fits, confirmed", 16, false, [](Game& g) { g.materialgrid[0].amount = 100; },
+       Purchase::NothingFits},
       {"no such row", 26, true, [](Game&) {}, Purchase::Refused},
   };
   for (const Case& c : cases) {

@@ -372,8 +372,11 @@ TEST(ShopPacks, OverTheLimitTheConfirmationAsksAndThenBuysWhatFitsAtFullPrice) {
   EXPECT_EQ(f.g->herobucks, 70000);
   EXPECT_EQ(f.material(8).amount, 100);
   EXPECT_EQ(f.purchases(), 1);
-  // It stays open; now that nothing fits, a further tap takes nothing.
+  // It stays open; now that nothing fits, a further tap takes nothing and
+  // says so.
+  EXPECT_FALSE(f.fake.message_box.is_open());
   for (int tap = 0; tap < 3; ++tap) f.press(kShopConfirmPurchase);
+  EXPECT_TRUE(f.fake.message_box.is_open());
   EXPECT_EQ(f.g->windowopened, "shopconfirm");
   EXPECT_EQ(f.g->herobucks, 70000);
   EXPECT_EQ(f.material(8).amount, 100);
@@ -396,6 +399,19 @@ TEST(ShopPacks, FromTheConfirmationAPackTakesItsPriceOnlyWhenSomethingFits) {
     EXPECT_EQ(f.material(8).amount, c.held_after) << "holding " << c.held;
     EXPECT_EQ(f.purchases(), c.bucks_after < 60000 ? 1 : 0) << "holding " << c.held;
   }
+}
+
+TEST(ShopPacks, APackOfWhichNothingWouldFitSaysSoInPlaceOfTheConfirmation) {
+  Shop f;
+  f.g->herobucks = 60000;
+  f.material(8).amount = 100;
+  f.open_item(24);
+  f.buy();
+  test::run_frames(f.world, 2);
+  EXPECT_EQ(f.g->windowopened, "shopiteminfo") << "no confirmation opens";
+  EXPECT_TRUE(f.fake.message_box.is_open());
+  EXPECT_EQ(f.g->herobucks, 60000);
+  EXPECT_EQ(f.purchases(), 0);
 }
 
 TEST(ShopPacks, ShortOfThePriceAPackOverTheLimitAsksNothing) {

@@ -162,18 +162,22 @@ TEST_F(ScrollerTest, OnlyATouchBegunInsideTheListIsAClickOnItsRows) {
     Point from, to;
     std::vector<double> taps;
   };
-  // Ten thin rows from position 0: row 2 stands at height 100, row 3 at 150.
+  // Twelve thin rows from position 0: row 2 stands at height 100, row 3 at
+  // 150, row 11 at 550.
   const Case cases[] = {
       {"a swipe up from the navigation bar", {180, 594}, {180, 150}, {}},
       {"a swipe down from the top bar", {180, 30}, {180, 150}, {}},
       {"a tap on a row", {180, 150}, {180, 150}, {3}},
       {"a tap on a row's part above the scroll area", {180, 104}, {180, 104}, {2}},
       {"a drag from above the scroll area", {180, 104}, {180, 150}, {}},
+      // The scroll area reaches a little past the band, over the footer.
+      {"a touch begun on the footer, released over a row", {180, 536}, {180, 529}, {}},
+      {"a tap on the band's lowest row", {180, 526}, {180, 526}, {11}},
   };
   for (const Case& c : cases) {
     open_window(w, "testlist");
     Scroller* s = make_scroller(w);
-    for (int i = 0; i < 10; ++i) make_row(w, false, i * 50.0, "row", "counted", i);
+    for (int i = 0; i < 12; ++i) make_row(w, false, i * 50.0, "row", "counted", i);
     s->position = 0;
     test::run_frames(w, 1);
     tapped.clear();

@@ -108,7 +108,7 @@ TEST(Credits, OpenAtTheirTopWithEveryLine) {
   EXPECT_EQ(s->text.rfind("Capeworks#", 0), 0u);
   EXPECT_NE(s->text.find("##Art Team#"), std::string::npos);
   EXPECT_EQ(s->position, std::floor(s->textheight / 2));
-  EXPECT_EQ(s->textheight, std::floor(f.world.canvas().text_height(s->text, kTextWrap, 1)));
+  EXPECT_EQ(s->textheight, std::floor(f.world.canvas().text_height(s->text, kTextWrap, s->textscale)));
 }
 
 TEST(Galleries, ListEveryCatalogueRowAndHideTheUnknown) {
@@ -152,10 +152,13 @@ TEST(GalleryDetails, HeroesKnownAndUnknown) {
   };
   const HeroRecipe& tier2 = g.herocombinationgrid[40];
   const HeroRecipe& secret = g.herocombinationgrid[120];
+  // The powers read as prose, as the window lays them out.
+  const std::string tier2_powers = prose_lines(f.world, tier2.powers, kTextWrap, 0.9);
+  const std::string secret_powers = prose_lines(f.world, secret.powers, kTextWrap, 0.9);
   const Case cases[] = {
-      {40, true, {tier2.name, "Materials:", tier2.component1, tier2.component2, "Powers", tier2.powers}, {"na", "???"}},
-      {120, true, {secret.name, secret.component1, secret.powers}, {"na"}},
-      {40, false, {"Materials:"}, {tier2.name, tier2.component1, "Powers", tier2.powers}},
+      {40, true, {tier2.name, "Materials:", tier2.component1, tier2.component2, "Powers", tier2_powers}, {"na", "???"}},
+      {120, true, {secret.name, secret.component1, secret_powers}, {"na"}},
+      {40, false, {"Materials:"}, {tier2.name, tier2.component1, "Powers", tier2_powers}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " discovered " << c.discovered);

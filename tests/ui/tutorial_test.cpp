@@ -86,6 +86,29 @@ TEST_F(TutorialTest, TheArrowPointsAtTheButtonUnlessItsScreenIsShowing) {
   EXPECT_EQ(w.first<Transition>(), nullptr);
 }
 
+TEST_F(TutorialTest, TheArrowIsNeverDrawnOverAWindow) {
+  finish_stage_text();
+  ASSERT_TRUE(arrow_drawn());
+  open_window(w, "settings");
+  EXPECT_FALSE(arrow_drawn());
+  close_windows(w);
+  EXPECT_TRUE(arrow_drawn());
+}
+
+TEST_F(TutorialTest, TheTapCueShowsOnceEachLineHasStoodAMoment) {
+  test::run_frames(w, 1);
+  for (int line = 0; line < 3; ++line) {
+    EXPECT_FALSE(t()->cue_showing(w)) << "line " << line << " has only just appeared";
+    test::run_frames(w, kTutorialCueDelay);
+    EXPECT_TRUE(t()->cue_showing(w)) << "line " << line;
+    test::tap(w, 180, 300);
+  }
+  // Waiting for the player between stages there is no line and no cue.
+  finish_stage_text();
+  test::run_frames(w, 2 * kTutorialCueDelay);
+  EXPECT_FALSE(t()->cue_showing(w));
+}
+
 TEST_F(TutorialTest, TheOneSecondResumeAndTheEnd) {
   finish_stage_text();
   t()->resume_in_a_second();
@@ -124,13 +147,27 @@ TEST(TutorialMarkers, ShowOnlyOverFiguresThePlayerCanUse) {
     int screen;
     const char* marker;
     int during, after;  // markers drawn while the tutorial runs, and once it is done
+    bool applicants = false;  // the first recruiter has applicants waiting
   };
   // The city map and the trainers are locked during the tutorial; the
-  // recruiter and the lab's chambers are part of the lesson.
-  for (const Case& c : {Case{control_room, "pointer", 0, 1}, Case{training_room, "pointer", 0, 1},
-                        Case{recruitment_room, "marker_tap", 1, 1}, Case{metagen_lab, "marker_tap", 3, 3}}) {
+  // recruiter and the lab's chambers are part of the lesson. Applicants
+  // wait without a marker outside the hiring lesson, and the upgrade
+  // buttons, which do nothing while the guide leads, are not there.
+  const Case cases[] = {{control_room, "pointer", 0, 1},
+                        {training_room, "pointer", 0, 1},
+                        {recruitment_room, "marker_tap", 1, 1},
+                        {metagen_lab, "marker_tap", 3, 3},
+                        {recruitment_room, "marker_exclaim", 0, 1, true},
+                        {recruitment_room, "button_upgrade_small", 0, 1},
+                        {metagen_lab, "button_upgrade_small", 0, 1},
+                        {training_room, "button_upgrade_small", 0, 1}};
+  for (const Case& c : cases) {
     for (bool done : {false, true}) {
       test::GameFixture f(c.screen, done);
+      if (c.applicants) {
+        f.g->recruitmenttimer[0] = {1, 0};
+        f.g->recruitfound[0] = {"Hobo", "Hobo", ""};
+      }
       f.fake.null_canvas.pictures.clear();
       test::run_frames(f.world, 1);
       const PictureId marker = picture_id(f.world, c.marker);

@@ -228,8 +228,8 @@ TEST_F(FigureFlows, EachFigureShowsCountsOnAndGoesWithoutCoveringButtonsOrTexts)
            p.tap_button("room", 18);  // "Search"
          }
        },
-       "5 s", -1,  // one per recruiter
-       [](Played& p) { p.seconds(1); }, "4 s",
+       "6 s", -1,  // one per recruiter: five seconds and a part of one
+       [](Played& p) { p.seconds(1); }, "5 s",
        [](Played& p) { p.seconds(5); }, R"(^\d+ s$)",
        [](Played& p) { return recruiter_countdowns(p.world()); }},
 
@@ -238,8 +238,8 @@ TEST_F(FigureFlows, EachFigureShowsCountsOnAndGoesWithoutCoveringButtonsOrTexts)
          g.metagenlablevel = level;
          counting_modification(g);
        },
-       {1, 2, 3}, [](Played&) {}, "3 s", 3,
-       [](Played& p) { p.seconds(1); }, "2 s",
+       {1, 2, 3}, [](Played&) {}, "4 s", 3,
+       [](Played& p) { p.seconds(1); }, "3 s",
        [](Played& p) { p.seconds(4); }, R"(^\d+ s$)",
        [](Played& p) { return chamber_countdowns(p.world()); }},
 
@@ -248,8 +248,8 @@ TEST_F(FigureFlows, EachFigureShowsCountsOnAndGoesWithoutCoveringButtonsOrTexts)
          open_window(p.world(), "completedmodifymenu");
          p.frames(2);
        },
-       "3 s", 1,
-       [](Played& p) { p.seconds(1); }, "2 s",
+       "4 s", 1,
+       [](Played& p) { p.seconds(1); }, "3 s",
        [](Played& p) { p.seconds(4); }, R"(^\d+ s$)",
        [](Played& p) { return countdown_window_figures(p.world()); }},
 
@@ -337,6 +337,67 @@ TEST_F(FigureFlows, EachFigureShowsCountsOnAndGoesWithoutCoveringButtonsOrTexts)
       const std::regex gone(flow.family);
       for (const TextRecord& t : p.texts())
         EXPECT_FALSE(std::regex_search(t.text, gone)) << "still shown once done: " << t.text;
+    }
+  }
+}
+
+// The count a countdown badge shows on the last frame drawn; -1 for none.
+int badge_seconds(const Played& p) {
+  const std::regex count(R"(^(\d+) s$)");
+  int shown_count = -1, badges = 0;
+  for (const TextRecord& t : p.texts()) {
+    std::smatch m;
+    if (!std::regex_match(t.text, m, count)) continue;
+    const int n = std::stoi(m[1]);
+    EXPECT_TRUE(badges == 0 || n == shown_count) << "two badges disagree";
+    shown_count = n;
+    ++badges;
+  }
+  return shown_count;
+}
+
+TEST_F(FigureFlows, ACountdownShowsTheRealTimeLeftRoundedUpAndEndsAsItsThingHappens) {
+  struct Case {
+    const char* name;
+    int screen;
+    std::function<void(Game&)> before;
+    std::function<void(Played&)> start;
+    std::function<bool(Game&)> happened;
+  };
+  const Case cases[] = {
+      {"a recruiter's search", recruitment_room, [](Game& g) { g.herobucks = 5000; },
+       [](Played& p) {
+         p.tap_button("room", 10);
+         p.tap_button("room", 18);  // "Search"
+       },
+       [](Game& g) { return !g.recruitfound[0][0].empty(); }},
+      {"the lab's chambers", metagen_lab, counting_modification, [](Played&) {},
+       [](Game& g) { return g.heromodification.computed == 1; }},
+      {"the countdown window", metagen_lab, counting_modification,
+       [](Played& p) {
+         open_window(p.world(), "completedmodifymenu");
+         p.frames(2);
+       },
+       [](Game& g) { return g.heromodification.computed == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Played p(c.screen, c.before);
+    c.start(p);
+    // Frame by frame until it happens: what each drawn frame showed.
+    std::vector<int> counts;
+    while (!c.happened(*p.g) && counts.size() < 10 * kFps) {
+      counts.push_back(badge_seconds(p));
+      p.frames(1);
+    }
+    ASSERT_TRUE(c.happened(*p.g));
+    EXPECT_EQ(badge_seconds(p), -1) << "the badge goes as it happens";
+    ASSERT_GT(counts.size(), 2u * kFps) << "it was seen counting";
+    const auto total = static_cast<int>(counts.size());
+    for (int i = 0; i < total; ++i) {
+      const int frames_left = total - i;
+      ASSERT_EQ(counts[static_cast<size_t>(i)], (frames_left + kFps - 1) / kFps)
+          << frames_left << " frames before it happened";
     }
   }
 }

@@ -24,6 +24,7 @@
 #include "shop/shop_room.h"
 #include "ui/layout.h"
 #include "ui/scroller.h"
+#include "ui/settings.h"
 #include "ui/widgets.h"
 
 namespace cw {
@@ -524,6 +525,74 @@ TEST_F(WindowLayout, ListRowsLeaveTheHeadingAndItsStrip) {
       EXPECT_TRUE(with_rows == alone) << "rows show over the heading or its strip at position " << sc->position;
     }
   }
+}
+
+}  // namespace
+}  // namespace cw
+
+namespace cw {
+namespace {
+
+// Splits a laid-out text at its breaks.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    const size_t hash = text.find('#', start);
+    out.push_back(text.substr(start, hash == std::string::npos ? std::string::npos : hash - start));
+    if (hash == std::string::npos) return out;
+    start = hash + 1;
+  }
+}
+
+TEST_F(WindowLayout, LongTextsReadAsProseWithNoWordLeftAloneByTheWrap) {
+  Shown s(control_room, agency);
+  World& w = s.world();
+  std::vector<std::pair<std::string, std::string>> texts;  // what, text
+  for (const Material& m : s.g->materialgrid) texts.emplace_back(m.name, m.description);
+  for (const HeroRecipe& r : s.g->herocombinationgrid) texts.emplace_back(r.name, r.powers);
+  int lone = 0;
+  for (const auto& [what, text] : texts) {
+    const std::string laid = prose_lines(w, text, kTextWrap, 0.9);
+    // The words and the text's own breaks are all still there.
+    std::string words = laid, own = text;
+    std::replace(words.begin(), words.end(), '#', ' ');
+    std::replace(own.begin(), own.end(), '#', ' ');
+    EXPECT_EQ(words, own) << what;
+    // The canvas's own wrap leaves the lines as they are.
+    EXPECT_EQ(w.canvas().text_height(laid, kTextWrap, 0.9), w.canvas().text_height(laid, -1, 0.9)) << what;
+    const std::vector<std::string> mine = lines_of(text), shown = lines_of(laid);
+    size_t at = 0;
+    for (const std::string& paragraph : mine) {
+      // The lines this paragraph became: as many as its words fill.
+      size_t words_left = static_cast<size_t>(std::count(paragraph.begin(), paragraph.end(), ' ')) + 1;
+      std::vector<std::string> own_lines;
+      while (words_left > 0 && at < shown.size()) {
+        own_lines.push_back(shown[at]);
+        words_left -= std::min(words_left, static_cast<size_t>(std::count(shown[at].begin(), shown[at].end(), ' ')) + 1);
+        ++at;
+      }
+      for (const std::string& line : own_lines)
+        EXPECT_LE(w.canvas().text_width(line, 0.9), kTextWrap) << what << ": " << line;
+      if (own_lines.size() > 1 && own_lines.back().find(' ') == std::string::npos) {
+        ++lone;
+        ADD_FAILURE() << what << ": \"" << own_lines.back() << "\" is left alone under \""
+                      << own_lines[own_lines.size() - 2] << "\"";
+      }
+    }
+  }
+  EXPECT_EQ(lone, 0);
+}
+
+TEST_F(WindowLayout, EachCreditKeepsItsNameAndAddressOnOneLine) {
+  Shown s(control_room, agency);
+  open_window(s.world(), "credits");
+  s.frames(2);
+  const Scroller* sc = s.world().first<Scroller>();
+  ASSERT_NE(sc, nullptr);
+  EXPECT_EQ(sc->text, credits_text()) << "no credit is broken";
+  for (const std::string& line : lines_of(sc->text))
+    EXPECT_LE(s.world().canvas().text_width(line, sc->textscale), kTextWrap) << line;
 }
 
 }  // namespace

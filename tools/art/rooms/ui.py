@@ -189,15 +189,17 @@ def close_button():
 
 
 def pill(w, h, col):
-    # The face, which carries the label, stands over a shaded rim: from 2 to
-    # h - 8, so its middle lies 3 pixels above the picture's.
+    # The pill fills its picture, which is the area it answers to: its face,
+    # which carries the label, stands over a shaded rim from 1 to h - 7, so
+    # its middle lies 3 pixels above the picture's; a thin shadow falls
+    # under it.
     p = Pic(w, h)
-    r = (h - 6) / 2.0
-    p.path(rrect_path(4, 5, w - 7, h - 7, r), INK, None, 0, 0.55)
-    p.path(rrect_path(2, 2, w - 7, h - 7, r), shade(col, -0.35), INK, 3)
-    p.path(rrect_path(2, 2, w - 7, h - 10, r), p.lin([(0, shade(col, 0.3)), (1, col)]), INK, 2.5)
-    p.path(rrect_path(2 + r * 0.6, 5, w - 7 - r * 1.2, (h - 10) * 0.32, (h - 10) * 0.16), "#ffffff", None, 0, 0.35)
-    p.halftone(w * 0.6, 4, w * 0.35, h - 13, 5, 1.1, shade(col, 0.5), 0.4, "left")
+    r = (h - 4) / 2.0
+    p.path(rrect_path(3, 4, w - 4, h - 4, r), INK, None, 0, 0.55)
+    p.path(rrect_path(1, 1, w - 4, h - 4, r), shade(col, -0.35), INK, 3)
+    p.path(rrect_path(1, 1, w - 4, h - 8, r), p.lin([(0, shade(col, 0.3)), (1, col)]), INK, 2.5)
+    p.path(rrect_path(1 + r * 0.6, 4, w - 4 - r * 1.2, (h - 8) * 0.32, (h - 8) * 0.16), "#ffffff", None, 0, 0.35)
+    p.halftone(w * 0.6, 3, w * 0.35, h - 11, 5, 1.1, shade(col, 0.5), 0.4, "left")
     return p
 
 
@@ -614,8 +616,8 @@ def jobs():
          ("window_frame_small", 360, 640, None, [("window_small", window_small)]),
          ("window_top", 360, 640, None, [("window_top", window_top)]),
          ("close_button", 40, 40, None, [("close_button", close_button)]),
-         ("button_long_green", 120, 36, None, [("button_long_green", lambda: pill(120, 36, "#2fb84a"))]),
-         ("button_long_red", 120, 36, None, [("button_long_red", lambda: pill(120, 36, "#e8262d"))]),
+         ("button_long_green", 120, 40, None, [("button_long_green", lambda: pill(120, 40, "#2fb84a"))]),
+         ("button_long_red", 120, 40, None, [("button_long_red", lambda: pill(120, 40, "#e8262d"))]),
          ("button_wide_green", 200, 50, None, [("button_wide_green", lambda: pill(200, 50, "#2fb84a"))]),
          ("popup_frame", 130, 140, (0, 0), [("popup_frame", popup)]),
          ("dialog_input", 320, 215, None, [("dialog_input", lambda: dialog(320, 215, 56))]),
