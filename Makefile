@@ -19,6 +19,8 @@ BROWSER_PACKAGES := nodejs npm chromium
 # Only for `make measure`: a virtual X display, Mesa's software OpenGL and a
 # way to tap the window.
 MEASURE_PACKAGES := xvfb x11-utils xdotool libgl1-mesa-dri libglx-mesa0
+# Only for `make powercut`: the file systems' tools.
+POWERCUT_PACKAGES := e2fsprogs xfsprogs util-linux mount
 # `make fuzz` builds the fuzz harnesses with clang and libFuzzer.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # `make fresh` makes its Debian root with mmdebstrap.
@@ -37,6 +39,7 @@ STAMP := $(call stamp,all,$(ALL_PACKAGES))
 MEASURE_STAMP := $(call stamp,measure,$(MEASURE_PACKAGES))
 FUZZ_STAMP := $(call stamp,fuzz,$(FUZZ_PACKAGES))
 FRESH_STAMP := $(call stamp,fresh,$(FRESH_PACKAGES))
+POWERCUT_STAMP := $(call stamp,powercut,$(POWERCUT_PACKAGES))
 
 PREFIX ?= /usr/local
 
@@ -51,7 +54,7 @@ FUZZ_SECONDS ?= 180
 FUZZ_TARGETS ?= save startup content script
 
 .PHONY: run game test sanitize build bench measure measure-deps deps game-deps configure clean install deb \
-        screenshots web serve web-test-deps fuzz crashtest soak fresh
+        screenshots web serve web-test-deps fuzz crashtest soak powercut fresh
 
 run: game
 	./build/capeworks $(ARGS)
@@ -99,6 +102,22 @@ crashtest: configure
 	cmake --build --preset default --target capeworks crash_check --parallel $(JOBS)
 	python3 tests/crash/crash_test.py --kills $(CRASH_KILLS) --game build/capeworks --checker build/crash_check \
 	  --fixture $(CRASH_FIXTURE) --work build/crash-runs/full
+
+# The power-cut test (root, loop devices; a few minutes): the headless game
+# at the real pace, saving once a second, on a loop-mounted ext4
+# (noauto_da_alloc) and XFS image; each image is copied at POWERCUT_CUTS
+# random moments, each copy repaired, mounted and started. Fails when a
+# start loads a state more than POWERCUT_BOUND seconds older than its cut,
+# or a broken one. POWERCUT_FILE_SYSTEMS may add ext4-default and
+# ext4-writeback (data=writeback).
+POWERCUT_CUTS ?= 20
+POWERCUT_BOUND ?= 2
+POWERCUT_FILE_SYSTEMS ?= ext4,xfs
+powercut: configure $(POWERCUT_STAMP)
+	cmake --build --preset default --target capeworks crash_check --parallel $(JOBS)
+	python3 tests/powercut/powercut.py --game build/capeworks --checker build/crash_check \
+	  --fixture $(CRASH_FIXTURE) --work build/powercut --cuts $(POWERCUT_CUTS) --bound $(POWERCUT_BOUND) \
+	  --file-systems $(POWERCUT_FILE_SYSTEMS)
 
 # Nine virtual days of the headless game with 199 heroes at work: memory
 # must stay flat and the save whole (about ten minutes).
@@ -206,6 +225,9 @@ measure-deps: $(MEASURE_STAMP)
 
 $(MEASURE_STAMP):
 	$(call install_packages,$(MEASURE_PACKAGES),$@)
+
+$(POWERCUT_STAMP):
+	$(call install_packages,$(POWERCUT_PACKAGES),$@)
 
 $(FUZZ_STAMP): $(STAMP)
 	$(call install_packages,$(FUZZ_PACKAGES),$@)

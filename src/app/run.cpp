@@ -71,7 +71,9 @@ Audio* RunParts::audio(bool journaled) {
 void RunParts::start_world(Canvas& canvas, Audio* audio) {
   recorder = std::make_unique<RecordingCanvas>(canvas, RecordingCanvas::Mode::HoldBack);
   recorder->set_skipping(options.frame_skip);
-  world = std::make_unique<World>(platform_of(*this, recorder.get(), audio));
+  Platform platform = platform_of(*this, recorder.get(), audio);
+  platform.save_copies = save_copies.get();
+  world = std::make_unique<World>(platform);
   world->set_enter_hook(enter_screen);
   world->start(splash_screen);
 }

@@ -102,6 +102,7 @@ struct RunParts {
   std::unique_ptr<StandinSocial> social;
   std::unique_ptr<StandinAchievements> achievements;
   std::unique_ptr<StandinNotifications> notifications;
+  std::unique_ptr<SaveCopies> save_copies;  // made by the front end, or none
   std::unique_ptr<Audio> audio_backend;
   std::unique_ptr<JournaledAudio> journaled_audio;
   std::unique_ptr<RecordingCanvas> recorder;

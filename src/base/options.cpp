@@ -22,6 +22,7 @@ std::string usage() {
          "  --scale F            window scale (canvas 360 x 640 times F)\n"
          "  --headless           no window and no audio device; frames run on a virtual clock\n"
          "  --script FILE        run the commands of FILE, then end the game\n"
+         "  --real-time          with --headless: frames keep the real pace (a save a second, as in play)\n"
          "  --now TIME           start the clock at TIME (ISO 8601 in UTC, e.g. 2026-12-22T09:00:00Z)\n"
          "  --journal FILE       append one line to FILE for every call of a platform service\n"
          "  --contact-sheet DIR  write a PNG of every catalogue's pictures and pages of every window into DIR and exit\n"
@@ -71,6 +72,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else if (a == "--headless") o.headless = true;
+    else if (a == "--real-time") o.real_time = true;
     else if (a == "--offline") o.offline = true;
     else if (a == "--stats") o.stats = true;
     else if (a == "--no-frame-skip") o.frame_skip = false;
@@ -120,6 +122,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     }
   }
   if (!o.script.empty() && !o.headless) return fail("--script needs --headless");
+  if (o.real_time && !o.headless) return fail("--real-time needs --headless");
   if (!o.help && !o.version) r.error = check_outputs(o);
   return r;
 }

@@ -20,6 +20,7 @@ struct Options {
   bool offline = false;
   double scale = 0;               // 0: the largest that fits the display
   bool headless = false;
+  bool real_time = false;         // headless frames at the real pace
   std::string script;
   std::optional<double> now;      // days since 1970, from --now
   std::string journal;

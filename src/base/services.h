@@ -105,4 +105,23 @@ class Notifications {
   virtual bool take_event(NotificationEvent& event) = 0;
 };
 
+// The player's own copy of the save, kept outside the game's storage: the
+// browser downloads (or shares) the file and opens one the player picks;
+// the desktop writes and reads a file of a fixed place. Both answer later,
+// through take_reply.
+struct SaveCopyReply {
+  enum class Kind { Exported, Picked, Failed, Cancelled };
+  Kind kind = Kind::Failed;
+  std::string text;   // Picked: the file's text
+  std::string where;  // Exported: where the copy went
+  std::string why;    // Failed: why not
+};
+class SaveCopies {
+ public:
+  virtual ~SaveCopies() = default;
+  virtual void put(const std::string& text) = 0;
+  virtual void pick() = 0;
+  virtual bool take_reply(SaveCopyReply& reply) = 0;
+};
+
 }  // namespace cw

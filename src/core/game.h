@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,14 @@ class Game : public Object {
   void startup_save_check();
   // The save at the game's end and at a pause: flushed to the disk.
   void save_game_durable();
+  // Why `text` cannot stand in for this game (not a whole save of a game
+  // under way), or nothing when it can.
+  static std::optional<std::string> import_refusal(const std::string& text);
+  // Puts an imported save in the place of this game, which is kept under
+  // the first free kReplacedPrefix name first; then the game starts again
+  // from it. Nothing when it went so, else the storage's reason (and the
+  // game goes on unchanged).
+  std::optional<std::string> replace_with(const std::string& text);
   // The resume after a pause.
   void resume();
   // Takes the platform's report of a return from the background and
@@ -288,6 +297,11 @@ class Game : public Object {
   World* world_ = nullptr;
   std::uint64_t saves_ = 0;
   bool save_failing_ = false;
+  // A start found a copy it could not read that may hold newer progress
+  // (or a storage that cannot be read at all), or the game was replaced by
+  // an imported one: this session writes nothing, so that no copy is lost
+  // before a later start can read it.
+  bool saves_held_ = false;
 };
 
 // The one Game of a world.

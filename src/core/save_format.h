@@ -22,6 +22,9 @@ std::string save_backup_name(int n);
 // Where a damaged save is kept aside: the first free
 // "CapeworksSaveFile.ini.damaged-<n>".
 inline constexpr const char* kDamagedPrefix = "CapeworksSaveFile.ini.damaged-";
+// A game replaced by an imported copy is kept under the first free
+// "CapeworksSaveFile.ini.replaced-<n>", never deleted.
+inline constexpr const char* kReplacedPrefix = "CapeworksSaveFile.ini.replaced-";
 
 // Most rows, cells and entries a load accepts; a file that claims more is
 // read up to these (the game itself never writes more).
@@ -30,6 +33,13 @@ inline constexpr size_t kHeroRows = 1000;       // the lab stops at 200
 inline constexpr size_t kClassList = kHeroRows + 1;
 inline constexpr size_t kFeedLines = 60;
 inline constexpr size_t kRecruitList = 50;
+// The largest file the game can write: a line per roster cell (17 of
+// them), per class-list entry, zone-feed line and chosen recruit, and room
+// for the catalogues and single values, each line at most 256 bytes (the
+// longest key and text with every character in four bytes). A save or
+// backup larger than this is set aside unread.
+inline constexpr size_t kLines = kHeroRows * 17 + 5 * kClassList + 6 * kFeedLines + kRecruitList + 4096;
+inline constexpr size_t kFileBytes = kLines * 256;
 }  // namespace save_bounds
 
 // Seconds of hero replay allowed for a roster of `rows` rows (closing row

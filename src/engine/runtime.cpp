@@ -67,6 +67,11 @@ Object* World::get(ObjectId id) const {
 
 void World::goto_screen(int screen) { pending_screen_ = screen; }
 
+void World::restart() {
+  restarting_ = true;
+  pending_screen_ = splash_screen;
+}
+
 void World::start(int screen) {
   screen_ = screen;
   if (enter_hook_) enter_hook_(*this, screen_);
@@ -147,9 +152,12 @@ void World::collect() {
 void World::change_screen() {
   int target = pending_screen_;
   pending_screen_ = -1;
+  const bool all = restarting_;
+  restarting_ = false;
   for (size_t i = 0; i < objects_.size(); ++i)
-    if (!objects_[i]->persistent) destroy(objects_[i].get());
+    if (all || !objects_[i]->persistent) destroy(objects_[i].get());
   collect();
+  if (all) controller_ = nullptr;
   screen_ = target;
   if (enter_hook_) enter_hook_(*this, screen_);
 }

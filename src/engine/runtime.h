@@ -54,6 +54,7 @@ struct Platform {
   Notifications* notifications = nullptr;
   Journal* journal = nullptr;  // may be null
   const Pictures* pictures = nullptr;
+  SaveCopies* save_copies = nullptr;  // none: the game offers no copies
 };
 
 // The platform a front end hands the world: its own parts, kept under these
@@ -210,6 +211,10 @@ class World {
   void set_enter_hook(std::function<void(World&, int)> hook) { enter_hook_ = std::move(hook); }
   // Enters the first screen at once (start of the game).
   void start(int screen);
+  // The game begins again from its start-up at the end of the frame, as a
+  // new launch would: every object leaves, persistent ones and the
+  // controller too, and the splash screen is entered.
+  void restart();
 
   // One frame: touches, steps, timers, animation, drawing, clean-up.
   void frame(const TouchFrame& touch);
@@ -245,6 +250,7 @@ class World {
   ObjectId next_id_ = 1;
   int screen_ = splash_screen;
   int pending_screen_ = -1;
+  bool restarting_ = false;
   std::int64_t frame_ = 0;
   TouchFrame touch_;
   bool drawing_ = true;

@@ -1,5 +1,7 @@
 #include "standins/standins.h"
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "engine/pictures.h"
 
@@ -154,24 +156,40 @@ void StandinMessageBox::dismiss() {
 
 bool StandinMessageBox::tap(double x, double y) {
   if (!open_) return false;
-  if (inside(x, y, 120, 360, 240, 400)) dismiss();
+  if (inside(x, y, 120, button_top_, 240, button_top_ + 40)) dismiss();
   return true;
 }
 
 void StandinMessageBox::draw(Canvas& c, const Pictures& pictures) {
   if (!open_) return;
   c.rect(0, 0, 360, 640, kBlack, 0.6);
-  if (!picture(c, pictures, "dialog_message", 20, 230, 340, 415)) panel(c, 20, 230, 340, 415, kPanel);
+  // A text longer than the box's three lines makes the box taller, down
+  // from its top: the picture stretched (its strip and the text's band in
+  // proportion), the button under the last line.
+  constexpr double kTop = 230, kBottom = 415, kBand = 60, kButtonRoom = 55, kLines = 66;
+  const double lines = std::max(kLines, c.text_height(text_, 290, 1));
+  const double stretch = std::max(1.0, (lines + kButtonRoom + 4) / (kBottom - kTop - kBand));
+  const double bottom = kTop + (kBottom - kTop) * stretch;
+  const double text_top = kTop + kBand * stretch;
+  button_top_ = bottom - kButtonRoom;
+  const PictureId frame = pictures.id("dialog_message");
+  if (frame != kNoPicture && stretch > 1) {
+    PictureDraw tall;
+    tall.yscale = stretch;
+    c.picture(frame, 180, (kTop + bottom) / 2, tall);
+  } else if (!picture(c, pictures, "dialog_message", 20, kTop, 340, bottom)) {
+    panel(c, 20, kTop, 340, bottom, kPanel);
+  }
   TextStyle s;
   s.halign = HAlign::Center;
   s.valign = VAlign::Middle;
   s.color = kHighlight;
   s.wrap = 290;
-  c.text(180, 259, title_, s);
+  c.text(180, kTop + 29 * stretch, title_, s);
   s.color = kWhite;
   s.valign = VAlign::Top;
-  c.text(180, 290, text_, s);
-  button(c, pictures, "message_ok", 120, 360, 240, 400, kGreen, "OK");
+  c.text(180, text_top, text_, s);
+  button(c, pictures, "message_ok", 120, button_top_, 240, button_top_ + 40, kGreen, button_.c_str());
 }
 
 void StandinVideo::init(const std::string& app_id, const std::string& key) {

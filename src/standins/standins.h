@@ -71,6 +71,8 @@ class StandinMessageBox : public MessageBox {
   explicit StandinMessageBox(Journal* journal) : journal_(journal) {}
   void show(const std::string& title, const std::string& text) override;
   bool is_open() const override { return open_; }
+  // The label of its one button ("OK").
+  void set_button(std::string label) { button_ = std::move(label); }
   void dismiss();
   bool tap(double x, double y);
   void draw(Canvas& canvas, const Pictures& pictures);
@@ -79,6 +81,8 @@ class StandinMessageBox : public MessageBox {
   Journal* journal_;
   bool open_ = false;
   std::string title_, text_;
+  std::string button_ = "OK";
+  double button_top_ = 360;  // where the button was last drawn
 };
 
 // A rewarded-video service. On the desktop ("other") no video is ever

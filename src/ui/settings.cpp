@@ -11,6 +11,7 @@
 #include "core/content_texts.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
+#include "ui/save_copy.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
 #include "ui/window_keys.h"
@@ -168,6 +169,7 @@ void settings_spawn(World& w, MenuWindow& menu) {
   add_big(w, menu, kUiCredits, "btn_credits", kGridX[0], kGridY[2]);
   add_big(w, menu, kUiSuperCode, "btn_supercode", kGridX[1], kGridY[2]);
   menu.add(make_button(w, "ui", kUiShareGame, "btn_share", kGridX[2], kGridY[2]));
+  save_copy_buttons(w, menu);
 }
 
 void credits_spawn(World& w, MenuWindow& menu) {

@@ -37,6 +37,9 @@ enum UiFunction : int {
   kUiShareHero = 20,
   kUiCodeField = 21,
   kUiCodeOk = 22,
+  kUiExportSave = 23,
+  kUiImportSave = 24,
+  kUiImportReplace = 25,
 };
 
 class Button : public Object {

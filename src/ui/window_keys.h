@@ -19,6 +19,7 @@ inline constexpr const char* herogalleryinfo = "herogalleryinfo";
 inline constexpr const char* materialgallery = "materialgallery";
 inline constexpr const char* materialgalleryinfo = "materialgalleryinfo";
 inline constexpr const char* supercode = "supercode";
+inline constexpr const char* importconfirm = "importconfirm";
 inline constexpr const char* offlinereport = "offlinereport";
 
 // The recruitment room.

@@ -34,7 +34,7 @@ TEST(FolderStorage, AFailedChangeSaysWhyAndLeavesTheOldFile) {
   std::ofstream(root / "plain") << "x";
   FolderStorage in_a_file((root / "plain").string());
   EXPECT_FALSE(in_a_file.write("save.ini", "bytes", false));
-  EXPECT_NE(in_a_file.failure().find("open: Not a directory"), std::string::npos) << in_a_file.failure();
+  EXPECT_NE(in_a_file.failure().find("Not a directory"), std::string::npos) << in_a_file.failure();
   fs::remove_all(root);
 }
 

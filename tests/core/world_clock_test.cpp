@@ -100,9 +100,7 @@ TEST(Autosave, OnlyAfterTheTutorialAndNotWhilePaused) {
   g.gamepaused = 0;
   for (int i = 0; i < 20; ++i) g.timer(t.world, kTimerAutosave);
   EXPECT_TRUE(t.fake.storage.exists("CapeworksSaveFile.ini"));
-  EXPECT_EQ(t.fake.storage.durable_writes, 2);  // every tenth save
-  g.save_game_durable();
-  EXPECT_EQ(t.fake.storage.durable_writes, 3);
+  EXPECT_EQ(t.fake.storage.durable_writes, 20);  // each reaches the disk
 }
 
 }  // namespace

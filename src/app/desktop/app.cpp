@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "app/desktop/sdl_audio.h"
 #include "app/desktop/sdl_canvas.h"
@@ -26,6 +27,7 @@
 #include "script/script.h"
 #include "standins/standins.h"
 #include "ui/session.h"
+#include "app/desktop/save_copy_file.h"
 
 namespace cw {
 
@@ -59,6 +61,7 @@ struct Run : RunParts {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* headless_surface = nullptr;
   std::unique_ptr<SdlCanvas> canvas;
+  std::chrono::steady_clock::time_point paced_from = std::chrono::steady_clock::now();
   FrameStats stats;
   bool quit = false;
   WindowPlace windowed;  // the window's place out of full screen
@@ -73,6 +76,9 @@ struct Run : RunParts {
   }
 
   void frame(const TouchFrame& touch, bool draw = true) {
+    // The headless run at the real pace: each frame waits for its moment.
+    if (options.real_time)
+      std::this_thread::sleep_until(paced_from + std::chrono::microseconds(frames * 1000000 / kFps));
     auto start = std::chrono::steady_clock::now();
     const bool shown = step_frame(touch, draw, *canvas, [this] {
       if (window) SDL_RenderPresent(renderer);
@@ -195,8 +201,17 @@ bool setup(Run& run) {
   run.seed_random();
   const auto t0 = std::chrono::steady_clock::now();
   run.make_clock(o.headless, [t0] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); });
+  if (o.headless && o.real_time) {
+    // At the real pace the frames keep up with the wall clock from the
+    // start moment on: those the start-up took are caught up at once.
+    using namespace std::chrono;
+    const double wall = duration<double>(system_clock::now().time_since_epoch()).count();
+    const double behind = o.now ? std::max(0.0, wall - *o.now * 86400.0) : 0.0;
+    run.paced_from = steady_clock::now() - microseconds(std::llround(behind * 1e6));
+  }
   run.storage = std::make_unique<FolderStorage>(data_folder(o));
   run.make_standins();
+  run.save_copies = std::make_unique<FileSaveCopies>(save_copy_folder(data_folder(o)));
 
   if (o.headless) {
     run.headless_surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);

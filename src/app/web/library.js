@@ -100,11 +100,96 @@ mergeInto(LibraryManager.library, {
       return (CW.lineHeights[px] = Math.ceil(h));
     },
     rgba: function (r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')'; },
+    // Saving. Each change is one transaction; `storeFailure` holds why the
+    // last one failed (the browser's own words) until one commits again,
+    // and the game's next change reports it. The once-a-second saves are
+    // 'relaxed' (committed once the browser has the data: a closed tab or
+    // a crashed browser keeps them); the durable ones (every tenth, the
+    // page hidden, the game's end, backups) are 'strict', on the disk
+    // before they count as done, so a power cut keeps them too.
+    storeFailure: '',
+    storeClosed: '',     // why there is no database to write to
+    pendingTx: 0,        // transactions not yet committed or failed
+    idle: [],            // called once pendingTx is back to 0
+    persistAsked: false,
+    // The browser's reason, short enough for the message: its name, and
+    // its words when they are few.
+    reason: function (e) {
+      if (!e) return 'IndexedDB AbortError';
+      var words = e.message && e.message.length <= 40 ? ': ' + e.message : '';
+      return 'IndexedDB ' + (e.name || 'Error') + words;
+    },
+    txDone: function () {
+      if (--CW.pendingTx > 0) return;
+      var waiting = CW.idle;
+      CW.idle = [];
+      waiting.forEach(function (f) { f(); });
+    },
+    // Resolves once every transaction begun so far has committed or failed.
+    flushed: function () {
+      return new Promise(function (done) { if (CW.pendingTx === 0) done(); else CW.idle.push(done); });
+    },
     put: function (store, f) {
-      if (!CW.db) return;
-      var tx = CW.db.transaction('files', 'readwrite', { durability: store.durable ? 'strict' : 'relaxed' });
-      f(tx.objectStore('files'));
-      tx.onerror = function () { console.error('capeworks: saving failed', tx.error); };
+      if (!CW.db) {
+        CW.storeFailure = CW.storeClosed || 'IndexedDB is not open';
+        return;
+      }
+      var tx = null, thrown = null;
+      try {
+        tx = CW.db.transaction('files', 'readwrite', { durability: store.durable ? 'strict' : 'relaxed' });
+      } catch (e) {
+        CW.storeFailure = CW.reason(e);
+        console.warn('capeworks: saving failed:', CW.storeFailure);
+        return;
+      }
+      CW.pendingTx++;
+      tx.oncomplete = function () {
+        CW.storeFailure = '';
+        CW.txDone();
+      };
+      tx.onabort = function () {
+        CW.storeFailure = CW.reason(tx.error || thrown);
+        console.warn('capeworks: saving failed:', CW.storeFailure);
+        CW.txDone();
+      };
+      try {
+        f(tx.objectStore('files'));
+      } catch (e) {
+        thrown = e;
+        CW.storeFailure = CW.reason(e);
+        try { tx.abort(); } catch (e2) {}
+        return;
+      }
+      // Committed at once rather than when the task ends: a page that is
+      // going away has no time to spare. (A rename asks again once it has
+      // read the file, so it cannot commit yet.) An aborted one has ended.
+      if (store.commit && tx.commit) try { tx.commit(); } catch (e) {}
+    },
+    // Once the agency is a game under way (its tutorial done), the page
+    // asks the browser to keep the site's storage when space runs short.
+    askPersist: function (bytes) {
+      if (CW.persistAsked || !navigator.storage || !navigator.storage.persist) return;
+      if (new TextDecoder().decode(bytes).indexOf('TutorialCompleted=1') < 0) return;
+      CW.persistAsked = true;
+      navigator.storage.persisted().then(function (kept) {
+        if (!kept) return navigator.storage.persist();
+      }).catch(function () {});
+    },
+    // The player's copy as a file: the share sheet where the phone has
+    // one for files, else a download. Answers through cw_copy_reply.
+    copyReply: function (kind, text, detail) {
+      Module.ccall('cw_copy_reply', null, ['number', 'string', 'string'], [kind, text || '', detail || '']);
+    },
+    copyName: 'capeworks-save.ini',
+    download: function (file) {
+      var a = document.createElement('a');
+      a.href = URL.createObjectURL(file);
+      a.download = CW.copyName;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(a.href); }, 60000);
+      CW.copyReply(0, '', CW.copyName + ' in your downloads');
     },
   },
 
@@ -355,13 +440,14 @@ mergeInto(LibraryManager.library, {
   cwjs_store_put: function (namePtr, bytes, length, durable) {
     var name = UTF8ToString(namePtr);
     var data = HEAPU8.slice(bytes, bytes + length);
-    CW.put({ durable: durable }, function (store) { store.put(data, name); });
+    CW.put({ durable: durable, commit: true }, function (store) { store.put(data, name); });
+    if (name === 'CapeworksSaveFile.ini') CW.askPersist(data);
   },
 
   cwjs_store_delete__deps: ['$CW'],
   cwjs_store_delete: function (namePtr) {
     var name = UTF8ToString(namePtr);
-    CW.put({ durable: false }, function (store) { store.delete(name); });
+    CW.put({ durable: false, commit: true }, function (store) { store.delete(name); });
   },
 
   cwjs_store_rename__deps: ['$CW'],
@@ -376,6 +462,53 @@ mergeInto(LibraryManager.library, {
         store.delete(from);
       };
     });
+  },
+
+  cwjs_store_failure__deps: ['$CW'],
+  cwjs_store_failure: function (out, size) {
+    if (!CW.storeFailure) return 0;
+    stringToUTF8(CW.storeFailure, out, size);
+    return 1;
+  },
+
+  cwjs_copy_put__deps: ['$CW'],
+  cwjs_copy_put: function (textPtr, length) {
+    var file = new File([HEAPU8.slice(textPtr, textPtr + length)], CW.copyName, { type: 'text/plain' });
+    try {
+      if (navigator.canShare && navigator.canShare({ files: [file] })) {
+        navigator.share({ files: [file], title: 'Capeworks' }).then(function () {
+          CW.copyReply(0, '', CW.copyName + ', shared');
+        }, function (e) {
+          if (e && e.name === 'AbortError') CW.copyReply(3);
+          else CW.download(file);
+        });
+        return;
+      }
+      CW.download(file);
+    } catch (e) {
+      CW.copyReply(2, '', String(e && e.message || e));
+    }
+  },
+
+  cwjs_copy_pick__deps: ['$CW'],
+  cwjs_copy_pick: function () {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.ini,text/plain';
+    input.style.display = 'none';
+    document.body.appendChild(input);
+    var done = function () { input.remove(); };
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      done();
+      if (!file) return CW.copyReply(3);
+      // A save is a few kilobytes; anything far larger is not one.
+      if (file.size > 1 << 20) return CW.copyReply(2, '', 'the file is larger than a save');
+      file.text().then(function (text) { CW.copyReply(1, text); },
+                       function (e) { CW.copyReply(2, '', String(e && e.message || e)); });
+    });
+    input.addEventListener('cancel', function () { done(); CW.copyReply(3); });
+    input.click();
   },
 
   cwjs_text_field__deps: ['$CW'],

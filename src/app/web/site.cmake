@@ -1,7 +1,7 @@
 # Lays out the site around the linked game: the page and its script, the
 # manifest, the game font, the icons drawn from the game's art, and the
 # offline cache that lists every file with a version made of their hashes.
-foreach(f index.html app.js manifest.webmanifest)
+foreach(f index.html app.js saves.js manifest.webmanifest)
   configure_file(${WEB_DIR}/site/${f} ${SITE}/${f} COPYONLY)
 endforeach()
 if(NOT EXISTS ${FONT})
@@ -41,7 +41,7 @@ else()
   file(REMOVE ${icon_svg}.new)
 endif()
 
-set(files index.html app.js capeworks.js capeworks.wasm capeworks.data manifest.webmanifest
+set(files index.html app.js saves.js capeworks.js capeworks.wasm capeworks.data manifest.webmanifest
           fonts/ComicNeue-Bold.otf icons/icon.svg icons/icon-192.png icons/icon-512.png)
 set(hashes "")
 set(list "'./'")

@@ -44,6 +44,7 @@ constexpr double kFieldLeft = 40, kFieldTop = 290, kFieldRight = 320, kFieldBott
 struct Run : RunParts {
   bool scripted = false;
   MemoryStorage* files = nullptr;  // the storage's files, seeded before the start
+  BrowserSaveCopies* copies = nullptr;  // the page answers exports and imports here
   WebAudio* web_audio = nullptr;
   std::unique_ptr<WebCanvas> canvas;
   std::int64_t releases = 0;  // touches whose release a frame has run
@@ -123,6 +124,7 @@ class WebHost : public RunScriptHost<Run> {
 
 std::unique_ptr<Run> g_run;
 std::map<std::string, std::string> g_seed_files;
+std::string g_unreadable;  // why IndexedDB could not be read, if it could not
 std::string g_answer;
 
 bool setup(Run& run) {
@@ -133,12 +135,18 @@ bool setup(Run& run) {
   const double t0 = emscripten_get_now();
   run.make_clock(run.scripted, [t0] { return (emscripten_get_now() - t0) / 1000.0; });
   auto storage = run.scripted ? std::make_unique<MemoryStorage>() : std::make_unique<IndexedDbStorage>();
+  // Never a new player over a storage that could not be read.
+  if (!run.scripted) storage->set_unreadable(g_unreadable);
+  g_unreadable.clear();
   run.files = storage.get();
   run.storage = std::move(storage);
   // The files read from IndexedDB (or given to a scripted run) come first.
   for (auto& [name, bytes] : g_seed_files) run.files->files[name] = bytes;
   g_seed_files.clear();
   run.make_standins();
+  auto copies = std::make_unique<BrowserSaveCopies>();
+  run.copies = copies.get();
+  run.save_copies = std::move(copies);
 
   RunClock* clock = run.clock.get();
   if (run.scripted) {
@@ -195,6 +203,32 @@ extern "C" {
 // scripted run starts from).
 EMSCRIPTEN_KEEPALIVE void cw_seed_file(const char* name, const char* bytes, int length) {
   cw::g_seed_files[name] = std::string(bytes, static_cast<size_t>(length));
+}
+
+// IndexedDB could not be opened or read (the reason): the next game start
+// must neither pass for a new player nor write over what is stored.
+EMSCRIPTEN_KEEPALIVE void cw_storage_unreadable(const char* why) { cw::g_unreadable = why; }
+
+// The page's answer to an export or an import: 0 exported (to `detail`),
+// 1 picked (`text`), 2 failed (why: `detail`), 3 cancelled.
+EMSCRIPTEN_KEEPALIVE void cw_copy_reply(int kind, const char* text, const char* detail) {
+  if (!g_run) return;
+  cw::SaveCopyReply reply;
+  reply.kind = kind == 0 ? cw::SaveCopyReply::Kind::Exported
+               : kind == 1 ? cw::SaveCopyReply::Kind::Picked
+               : kind == 2 ? cw::SaveCopyReply::Kind::Failed
+                           : cw::SaveCopyReply::Kind::Cancelled;
+  reply.text = text;
+  (kind == 0 ? reply.where : reply.why) = detail;
+  g_run->copies->reply(std::move(reply));
+}
+
+// Another tab takes the game over: the last state saved (the game's end),
+// then the game stops here.
+EMSCRIPTEN_KEEPALIVE void cw_stop() {
+  if (!g_run || g_run->scripted) return;
+  cw::game_end(*g_run->world);
+  g_run.reset();
 }
 
 // Starts the game with options in the desktop's form, one a line. Returns

@@ -1,5 +1,5 @@
 // What the browser front end asks of the browser: functions written in JavaScript
-// (library.js) on the 2D canvas, Web Audio and IndexedDB.
+// (library.js) on the 2D canvas, Web Audio, IndexedDB and files.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,13 @@ void cwjs_audio_stop(int voice);
 void cwjs_store_put(const char* name, const char* bytes, int length, int durable);
 void cwjs_store_delete(const char* name);
 void cwjs_store_rename(const char* from, const char* to);
+// Why the last transaction failed, written into `out` (0 when it did not).
+int cwjs_store_failure(char* out, int size);
+
+// The player's own copy: a download (or the share sheet), a file picker.
+// The page answers through cw_copy_reply.
+void cwjs_copy_put(const char* text, int length);
+void cwjs_copy_pick();
 
 // The HTML text field over the drawn text-input dialog (device pixels).
 void cwjs_text_field(int open, const char* text, double x, double y, double w, double h);

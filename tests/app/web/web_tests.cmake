@@ -19,4 +19,9 @@ add_test(NAME web.browser
 add_test(NAME web.determinism
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/determinism_test.mjs --site ${WEB_SITE}
           --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/determinism)
-set_tests_properties(web.browser web.determinism PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED web_tools)
+# Saves in the browser: storage faults, two pages, leaving the page, and
+# the player's copy moved both ways between the browser and the desktop.
+add_test(NAME web.storage
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/storage_test.mjs --site ${WEB_SITE}
+          --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/storage)
+set_tests_properties(web.browser web.determinism web.storage PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED web_tools)

@@ -63,30 +63,6 @@ var capeworks = (function () {
     Module._free(ptr);
   }
 
-  // ---- Saves: one IndexedDB store of files, name -> bytes.
-  function openDb() {
-    return new Promise(function (done, fail) {
-      if (!window.indexedDB) return fail(new Error('no IndexedDB'));
-      var r = indexedDB.open('capeworks', 1);
-      r.onupgradeneeded = function () { r.result.createObjectStore('files'); };
-      r.onsuccess = function () { done(r.result); };
-      r.onerror = function () { fail(r.error); };
-    });
-  }
-  function readFiles(db) {
-    return new Promise(function (done, fail) {
-      var files = {};
-      var cursor = db.transaction('files', 'readonly').objectStore('files').openCursor();
-      cursor.onsuccess = function () {
-        var c = cursor.result;
-        if (!c) return done(files);
-        files[c.key] = c.value;
-        c.continue();
-      };
-      cursor.onerror = function () { fail(cursor.error); };
-    });
-  }
-
   function setupCanvas() {
     CW.canvas = canvas;
     CW.screen = canvas.getContext('2d');
@@ -190,30 +166,77 @@ var capeworks = (function () {
     next();
   }
 
+  // One game at a time (saves.js): a page that finds the game playing in
+  // another tab or window shows that, and plays once the player takes it
+  // over.
   async function play() {
+    capeworksSaves.onTakeOver = moved;
+    if (!(await capeworksSaves.hold())) {
+      show('');
+      await capeworksSaves.notice('elsewhere.open');
+      await capeworksSaves.takeOver();
+    }
+    await startGame();
+  }
+
+  var listening = false;
+  async function startGame() {
     var db = null;
     try {
-      db = await openDb();
-      var files = await readFiles(db);
-      for (var name in files) seedFile(name, new Uint8Array(files[name]));
-      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+      var opened = await capeworksSaves.open();
+      db = opened.db;
+      for (var name in opened.files) seedFile(name, new Uint8Array(opened.files[name]));
+      CW.storeClosed = '';
     } catch (e) {
-      console.warn('capeworks: progress will not be kept:', e);
+      // Never a new player over a game that may be stored: the game says
+      // that it cannot read it and writes nothing.
+      var why = capeworksSaves.reason(e);
+      console.warn('capeworks: the saved game cannot be read:', why);
+      call('cw_storage_unreadable', null, ['string'], [why]);
+      CW.storeClosed = why;
     }
     CW.db = db;
-    try {
-      CW.audio = new (window.AudioContext || window.webkitAudioContext)();
-      CW.audio.onstatechange = function () { if (CW.audio.state === 'running') Module._cw_audio_started(); };
-    } catch (e) {
-      CW.audio = null;
+    if (!CW.audio) {
+      try {
+        CW.audio = new (window.AudioContext || window.webkitAudioContext)();
+        CW.audio.onstatechange = function () { if (CW.audio.state === 'running') Module._cw_audio_started(); };
+      } catch (e) {
+        CW.audio = null;
+      }
     }
     var error = call('cw_start', 'string', ['string', 'number'], [options(addressOptions()), 0]);
     if (error) throw new Error(error);
     resize();
-    listen();
+    if (!listening) {
+      listening = true;
+      listen();
+      requestAnimationFrame(loop);
+    }
     api.started = true;
     show('');
-    requestAnimationFrame(loop);
+  }
+
+  // Another page takes the game: the last state saved and committed (not
+  // when the lock was broken: that page has read the storage already),
+  // then this page stops and says where the game went.
+  var stopping = false;
+  async function moved(broken) {
+    var db = CW.db;
+    if (broken) CW.db = null;
+    // Asked twice (the request and the broken lock): it stops once.
+    if (stopping) return;
+    stopping = true;
+    Module._cw_stop();
+    await CW.flushed();
+    CW.db = null;
+    if (db) db.close();
+    for (var v in CW.voices) { try { CW.voices[v].source.stop(); } catch (err) {} }
+    CW.voices = {};
+    capeworksSaves.letGo();
+    await capeworksSaves.notice('elsewhere.moved');
+    await capeworksSaves.takeOver();
+    stopping = false;
+    await startGame();
   }
 
   // ---- The scripted mode.
