@@ -17,7 +17,7 @@ WEB_PACKAGES := emscripten node-acorn nodejs
 # The browser tests: Node.js, npm for their one npm package, and chromium.
 BROWSER_PACKAGES := nodejs npm chromium
 # Only for `make measure`: a virtual X display, Mesa's software OpenGL and a
-# way to tap the window.
+# way to tap (and minimise) the window.
 MEASURE_PACKAGES := xvfb x11-utils xdotool libgl1-mesa-dri libglx-mesa0
 # Only for `make powercut`: the file systems' tools.
 POWERCUT_PACKAGES := e2fsprogs xfsprogs util-linux mount
@@ -126,8 +126,9 @@ soak: configure
 	python3 tests/soak/soak.py --game build/capeworks --checker build/crash_check \
 	  --fixture $(CRASH_FIXTURE) --work build/soak
 
-# CPU of the game in a real window (Xvfb, software OpenGL) with the frame
-# skip on and off: 60 s on each of four screens, about ten minutes.
+# CPU and memory of the game in a real window (Xvfb, software OpenGL): six
+# screens, minimised among them, with the frame skip on and off, on the
+# software and the accelerated renderer, 30 s each: about fifteen minutes.
 measure: build measure-deps
 	tools/measure_cpu.sh build/capeworks
 

@@ -1,19 +1,64 @@
 // The game core's heavy paths against the work they cannot avoid: the save
-// against one plain write of its bytes, the load against one plain read,
-// and the replay of time away against the random draws it makes.
+// against one plain write(2) of its bytes, the load against one plain
+// read(2) and the cheapest split of its lines, and the replay of time away
+// against the random draws it makes (bench_main.cpp prints the ratios).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "core/save_check.h"
 #include "core/save_format.h"
 #include "audio/audio_backends.h"
 #include "base/content.h"
+#include "base/ini.h"
 #include "standins/standins.h"
 #include "audio/synth.h"
 
 namespace {
+
+// The user-space instructions a stretch of code retires, by the processor's
+// own counter (what callgrind counts as Ir); nothing where the system
+// grants no counter.
+class Instructions {
+ public:
+  Instructions() {
+    perf_event_attr a{};
+    a.type = PERF_TYPE_HARDWARE;
+    a.size = sizeof a;
+    a.config = PERF_COUNT_HW_INSTRUCTIONS;
+    a.disabled = 1;
+    a.exclude_kernel = 1;
+    a.exclude_hv = 1;
+    fd_ = static_cast<int>(syscall(SYS_perf_event_open, &a, 0, -1, -1, 0));
+  }
+  ~Instructions() {
+    if (fd_ >= 0) close(fd_);
+  }
+  void start() {
+    if (fd_ >= 0) ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+  }
+  void stop() {
+    if (fd_ >= 0) ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
+  }
+  // Per iteration, as the counter "instructions".
+  void report(benchmark::State& state) const {
+    long long n = 0;
+    if (fd_ >= 0 && read(fd_, &n, sizeof n) == sizeof n && state.iterations() > 0)
+      state.counters["instructions"] = double(n) / double(state.iterations());
+  }
+
+ private:
+  int fd_ = -1;
+};
 
 struct FixedClock : cw::Clock {
   double now() override { return days; }
@@ -130,16 +175,23 @@ void BM_SaveChecksum(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveChecksum)->Unit(benchmark::kMicrosecond);
 
-void BM_SaveRawWrite(benchmark::State& state) {
+// The save's limit: its bytes in one plain write(2), reaching the disk as
+// the game's every save does (fsync); no text to make, no checksum, no copy
+// renamed into place and no folder flushed after it.
+void BM_SaveLimit(benchmark::State& state) {
   Bench b(199);
   b.fill_everything();
   const std::string bytes = b.g->save_text();
+  const std::string path = BenchPlatform::folder() + "/limit.ini";
   state.counters["bytes"] = double(bytes.size());
-  // As save_game writes: every tenth write also reaches the disk.
-  std::uint64_t writes = 0;
-  for (auto _ : state) b.fake.storage.write(cw::kSaveFile, bytes, ++writes % 10 == 0);
+  for (auto _ : state) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(write(fd, bytes.data(), bytes.size()));
+    fsync(fd);
+    close(fd);
+  }
 }
-BENCHMARK(BM_SaveRawWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveLimit)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGame(benchmark::State& state) {
   Bench b(199);
@@ -149,13 +201,35 @@ void BM_LoadGame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadRawRead(benchmark::State& state) {
+// The load's limit: the file in one plain read(2) into a buffer ready for
+// it, and the cheapest split of its lines (each line's start and length).
+void BM_LoadLimit(benchmark::State& state) {
   Bench b(199);
   b.fill_everything();
-  b.fake.storage.write(cw::kSaveFile, b.g->save_text(), false);
-  for (auto _ : state) benchmark::DoNotOptimize(b.fake.storage.read(cw::kSaveFile));
+  const std::string bytes = b.g->save_text();
+  b.fake.storage.write(cw::kSaveFile, bytes, false);
+  const std::string path = BenchPlatform::folder() + "/" + cw::kSaveFile;
+  std::vector<char> buffer(bytes.size() + 1);
+  std::vector<std::string_view> lines;
+  lines.reserve(bytes.size() / 8);
+  for (auto _ : state) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    const ssize_t n = read(fd, buffer.data(), buffer.size());
+    close(fd);
+    lines.clear();
+    const char* p = buffer.data();
+    const char* const end = p + (n > 0 ? n : 0);
+    while (p < end) {
+      const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+      if (!nl) nl = end;
+      lines.emplace_back(p, size_t(nl - p));
+      p = nl + 1;
+    }
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.counters["lines"] = double(lines.size());
 }
-BENCHMARK(BM_LoadRawRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLimit)->Unit(benchmark::kMicrosecond);
 
 // The replay of `seconds` away for `heroes` heroes, all deployed. Every
 // run starts from the same state and the same seed, so each makes the same
@@ -173,24 +247,32 @@ void replay(benchmark::State& state, int heroes, double seconds) {
   Bench b(heroes);
   const std::string start = b.g->save_text();
   std::uint64_t draws = 0;
+  Instructions counted;
   for (auto _ : state) {
     state.PauseTiming();
     set_up_replay(b, start, seconds);
     const std::uint64_t before = b.fake.random.draws();
     state.ResumeTiming();
+    counted.start();
     b.g->gamestart_calculations();
+    counted.stop();
     draws = b.fake.random.draws() - before;
   }
   state.counters["draws"] = double(draws);
+  counted.report(state);
 }
 
 void draws_alone(benchmark::State& state, std::uint64_t n) {
   cw::Random random(kReplaySeed);
+  Instructions counted;
   for (auto _ : state) {
+    counted.start();
     double sum = 0;
     for (std::uint64_t i = 0; i < n; ++i) sum += random.real(0, 100);
     benchmark::DoNotOptimize(sum);
+    counted.stop();
   }
+  counted.report(state);
 }
 
 // Draw counts measured by the replays above (printed as their "draws").
@@ -216,6 +298,43 @@ BENCHMARK(BM_Replay29HeroesSixHours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Draws29HeroesSixHours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Replay199HeroesOneHour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Draws199HeroesOneHour)->Unit(benchmark::kMicrosecond);
+
+// Growth: the replay for 1, 10, 100 and 999 heroes from a minute to a
+// year away, and the save, the start-up's reading of the save (check,
+// tutorial flag and load) and a second of frames (60 steps, not drawn) for
+// each number of heroes. The note of docs/performance.md gives each as a
+// ratio to the smallest case.
+void BM_GrowthReplay(benchmark::State& state) { replay(state, int(state.range(0)), double(state.range(1))); }
+BENCHMARK(BM_GrowthReplay)
+    ->ArgsProduct({{1, 10, 100, 999}, {60, 3600, 86400, 31557600}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_GrowthSave(benchmark::State& state) {
+  Bench b(int(state.range(0)));
+  for (auto _ : state) b.g->save_game();
+}
+BENCHMARK(BM_GrowthSave)->Arg(1)->Arg(10)->Arg(100)->Arg(999)->Unit(benchmark::kMicrosecond);
+
+void BM_GrowthStartupRead(benchmark::State& state) {
+  Bench b(int(state.range(0)));
+  const std::string text = b.g->save_text();
+  for (auto _ : state) {
+    cw::IniReader reader(text);
+    double tutorial = 0;
+    benchmark::DoNotOptimize(cw::save_damage(text, reader, &tutorial));
+    b.g->load_game_text(text, reader);
+  }
+  state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_GrowthStartupRead)->Arg(1)->Arg(10)->Arg(100)->Arg(999)->Unit(benchmark::kMicrosecond);
+
+void BM_GrowthSecondOfFrames(benchmark::State& state) {
+  Bench b(int(state.range(0)));
+  b.world.set_drawing(false);
+  for (auto _ : state)
+    for (int i = 0; i < cw::kFps; ++i) b.world.frame(cw::TouchFrame{});
+}
+BENCHMARK(BM_GrowthSecondOfFrames)->Arg(1)->Arg(10)->Arg(100)->Arg(999)->Unit(benchmark::kMicrosecond);
 
 // A hundred years away with every boost and the cooldown running, no heroes.
 void BM_RunDownHundredYears(benchmark::State& state) {

@@ -1,19 +1,22 @@
 #!/bin/bash
-# CPU of the whole game process in a real window under Xvfb, drawn by Mesa's
-# software OpenGL, on four screens, with the frame skip on and off, one
-# after the other in this one run. Needs the packages of `make measure`.
+# CPU and memory of the whole game process in a real window under Xvfb (a
+# 540 x 960 window, Mesa's software OpenGL, as on a machine without a GPU),
+# on the busiest and stillest screens, with the frame skip on and off, on
+# both presenting paths (SDL's software renderer into the window's
+# framebuffer, which --renderer auto picks here, and the accelerated
+# renderer on llvmpipe), and minimised: all in this one run. Needs the
+# packages of `make measure`.
 #
-#   tools/measure_cpu.sh [GAME]      (SECONDS=60 by default for each screen)
+#   tools/measure_cpu.sh [GAME]     (SECONDS_PER_SCREEN=30 by default)
 #
-# Prints one table line per screen and mode, and the game's own --stats
-# line of each run.
+# Prints one line per screen and run, a table of them all, and each run's
+# own --stats lines.
 set -euo pipefail
 
 game=${1:-build/capeworks}
-seconds=${SECONDS_PER_SCREEN:-60}
+seconds=${SECONDS_PER_SCREEN:-30}
 settle=3
 here=$(cd "$(dirname "$0")/.." && pwd)
-save=$here/tests/scripts/settings_tour.ini
 work=$(mktemp -d)
 display=:$((90 + RANDOM % 100))
 scale=1.5  # a 540 x 960 window
@@ -28,6 +31,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The agency: 199 heroes at work (197 in the zones the Control Room shows
+# busy), and its three recruiters searching for a long while. The checksum
+# line goes: the file is changed here, and a file without one is judged by
+# its other checks.
+sed -e 's/^RecruitmentTimer\[\([0-2]\),0\]=0$/RecruitmentTimer[\1,0]=1/' \
+    -e 's/^RecruitmentTimer\[\([0-2]\),1\]=0$/RecruitmentTimer[\1,1]=100000/' \
+    -e '/^Checksum=/d' "$here/tests/crash/agency-199-at-work.ini" >"$work/agency.ini"
+
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
@@ -36,6 +47,7 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+rss_mb() { awk '/^VmRSS/{printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
 
 # Taps the canvas point (X, Y) in the game's window.
 tap() {
@@ -45,53 +57,66 @@ tap() {
   xdotool mousemove --window "$window" "$wx" "$wy" click 1
 }
 
-declare -A cpu
-measure() {  # NAME MODE: the CPU over $seconds, as a percentage of one core
+declare -A cpu mem
+measure() {  # NAME RUN: the CPU over $seconds, as a percentage of one core
   sleep "$settle"
   local a b
   a=$(cpu_ticks "$game_pid")
   sleep "$seconds"
   b=$(cpu_ticks "$game_pid")
   cpu[$1,$2]=$(awk -v d=$((b - a)) -v t="$tick" -v s="$seconds" 'BEGIN{printf "%.1f", 100*d/(t*s)}')
-  printf '  %-36s skip %-3s %7s%% of a core\n' "$1" "$2" "${cpu[$1,$2]}"
+  mem[$1,$2]=$(rss_mb "$game_pid")
+  printf '  %-40s %-22s %6s%% of a core, %4s MB\n' "$1" "$2" "${cpu[$1,$2]}" "${mem[$1,$2]}"
 }
 
-tour() {  # MODE [OPTION...]: one run of the game through the four screens
-  local mode=$1 window
+screens=("Shop, still" "Control Room, 197 heroes at work" "Recruitment Room, 3 recruiters searching"
+         "Lab idle" "settings window over the Shop" "minimised")
+tour() {  # RUN [OPTION...]: one run of the game through the screens
+  local run=$1 window
   shift
   rm -rf "$work/data"
   mkdir -p "$work/data"
-  cp "$save" "$work/data/CapeworksSaveFile.ini"
-  "$game" --data-dir "$work/data" --seed 1 --scale "$scale" --stats "$@" >"$work/stats-$mode.txt" 2>&1 &
+  cp "$work/agency.ini" "$work/data/CapeworksSaveFile.ini"
+  "$game" --data-dir "$work/data" --seed 1 --scale "$scale" --stats "$@" >"$work/stats.txt" 2>&1 &
   game_pid=$!
   window=$(xdotool search --sync --name '^Capeworks$' | head -1)
-  sleep 7            # the splash screen
+  sleep 8            # the splash screen and the replay of the time away
   tap 311 72         # closes the away report
   sleep 1
   tap 324 594        # the Shop
-  measure "(a) Shop, machine still" "$mode"
+  measure "Shop, still" "$run"
   tap 330 30         # the settings window, over the Shop
-  measure "(c) settings window over the Shop" "$mode"
+  measure "settings window over the Shop" "$run"
   tap 311 72
   sleep 1
+  tap 180 594        # the Control Room
+  measure "Control Room, 197 heroes at work" "$run"
   tap 36 594         # the Recruitment Room
-  measure "(d) Recruitment Room, walkers" "$mode"
-  tap 285 30         # the item list window, over the room's walkers
-  measure "(b) item window over Recruitment" "$mode"
+  measure "Recruitment Room, 3 recruiters searching" "$run"
+  tap 108 594        # the Lab
+  measure "Lab idle" "$run"
+  # Minimised as a window manager marks it (Xvfb runs none).
+  xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+  measure "minimised" "$run"
   kill -TERM "$game_pid"
   wait "$game_pid" || true
   game_pid=""
-  sed 's/^/    /' "$work/stats-$mode.txt"
+  grep -v XDG_RUNTIME_DIR "$work/stats.txt" | sed 's/^/    /'
 }
 
-screens=("(a) Shop, machine still" "(b) item window over Recruitment" "(c) settings window over the Shop"
-         "(d) Recruitment Room, walkers")
+runs=("software, skip on" "software, skip off" "accelerated, skip on" "accelerated, skip off")
 echo "CPU of the game process over ${seconds} s per screen (Xvfb, Mesa llvmpipe, window ${scale}x)"
-tour on
-tour off --no-frame-skip
+tour "${runs[0]}" --renderer auto
+tour "${runs[1]}" --renderer auto --no-frame-skip
+tour "${runs[2]}" --renderer accelerated
+tour "${runs[3]}" --renderer accelerated --no-frame-skip
 echo
-printf '%-36s %10s %10s %8s\n' "screen" "skip on" "skip off" "off/on"
+echo "% of one core (skip on / off), and the window's memory with the skip on"
+printf '| %-40s | %-20s | %-20s | %-9s | %-9s |\n' "screen" "software renderer" "accelerated (GL)" "MB soft." "MB GL"
+printf '|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..42})" "$(printf -- '-%.0s' {1..22})" \
+  "$(printf -- '-%.0s' {1..22})" "$(printf -- '-%.0s' {1..11})" "$(printf -- '-%.0s' {1..11})"
 for s in "${screens[@]}"; do
-  printf '%-36s %9s%% %9s%% %7sx\n' "$s" "${cpu[$s,on]}" "${cpu[$s,off]}" \
-    "$(awk -v a="${cpu[$s,on]}" -v b="${cpu[$s,off]}" 'BEGIN{printf "%.1f", (a > 0) ? b / a : 0}')"
+  printf '| %-40s | %-20s | %-20s | %-9s | %-9s |\n' "$s" \
+    "${cpu[$s,${runs[0]}]} / ${cpu[$s,${runs[1]}]}" "${cpu[$s,${runs[2]}]} / ${cpu[$s,${runs[3]}]}" \
+    "${mem[$s,${runs[0]}]}" "${mem[$s,${runs[2]}]}"
 done

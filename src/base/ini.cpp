@@ -1,5 +1,6 @@
 #include "base/ini.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -196,6 +197,7 @@ bool IniReader::next_entry(size_t& pos, std::string_view& section, Entry& e) con
       if (line.front() == '[') {
         size_t close = line.find(']');
         section = trim_view(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+        if (std::find(sections_.begin(), sections_.end(), section) == sections_.end()) sections_.push_back(section);
       }
       continue;  // a section header, or not a key: ignored
     }
@@ -217,7 +219,7 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
   // The usual case: the next line is "Key=value" exactly as written, in
   // the section asked for. Then only the value needs scanning.
   const size_t n = key.size();
-  if (n > 0 && section_ == section && pos_ + n < text_.size() && text_[pos_ + n] == '=' &&
+  if (n > 0 && pos_ + n < text_.size() && text_[pos_ + n] == '=' && in_section(section) &&
       std::memcmp(text_.data() + pos_, key.data(), n) == 0 && !blank(key.front()) && !blank(key.back()) &&
       std::memchr(key.data(), '=', n) == nullptr) {
     const char* const base = text_.data();
@@ -266,8 +268,48 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
   return &current_.value;
 }
 
+namespace {
+
+// Reads a whole number without sign at `p` (before `end`) into `v`; the
+// digits' end, or nullptr when there are none (or too many to matter).
+const char* whole_at(const char* p, const char* end, long& v) {
+  const char* start = p;
+  v = 0;
+  while (p < end && *p >= '0' && *p <= '9' && p - start < 12) v = v * 10 + (*p++ - '0');
+  return p == start || (p - start > 1 && *start == '0') ? nullptr : p;
+}
+
+}  // namespace
+
+bool IniReader::in_section(std::string_view section) const { return section_ == section; }
+
 const std::string_view* IniReader::find(std::string_view section, std::string_view key, long i, long j, int n) {
   if (n == 0) return find(section, key);
+  // The usual case: the next line is "Key[i]=" or "Key[i,j]=" exactly as
+  // the game writes it; the indices are read in place.
+  {
+    const size_t k = key.size();
+    const char* const base = text_.data();
+    const char* const stop = base + text_.size();
+    const char* p = base + pos_;
+    long a = 0, b = 0;
+    if (k > 0 && stop - p > static_cast<std::ptrdiff_t>(k) + 3 && p[k] == '[' && in_section(section) &&
+        std::char_traits<char>::compare(p, key.data(), k) == 0 && !blank(key.front()) && !blank(key.back()) &&
+        std::memchr(key.data(), '=', k) == nullptr && i >= 0 && j >= 0) {
+      const char* q = whole_at(p + k + 1, stop, a);
+      if (q && a == i && n > 1) q = q < stop && *q == ',' ? whole_at(q + 1, stop, b) : nullptr;
+      if (q && a == i && (n == 1 || b == j) && q + 1 < stop && q[0] == ']' && q[1] == '=') {
+        const char* start = q + 2;
+        const char* end = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(stop - start)));
+        if (!end) end = stop;
+        const char* last = end;
+        while (last > start && blank(last[-1])) --last;
+        current_.value = std::string_view(start, static_cast<size_t>(last - start));
+        pos_ = end < stop ? static_cast<size_t>(end - base) + 1 : text_.size();
+        return &current_.value;
+      }
+    }
+  }
   char* p = key_;
   char* const end = key_ + sizeof key_;
   std::string long_key;
@@ -289,6 +331,42 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
     return find(section, std::string_view(long_key));
   }
   return find(section, std::string_view(key_, static_cast<size_t>(p - key_)));
+}
+
+const std::string_view* IniReader::find_ahead(std::string_view section, std::string_view key) {
+  size_t pos = pos_;
+  std::string_view sec = section_;
+  Entry e;
+  while (next_entry(pos, sec, e))
+    if (e.key == key && e.section == section) {
+      pos_ = pos;
+      section_ = sec;
+      current_ = e;
+      return &current_.value;
+    }
+  return find(section, key);
+}
+
+std::optional<double> IniReader::number_ahead(std::string_view s, std::string_view k) {
+  auto* v = find_ahead(s, k);
+  return v ? read_number(*v) : std::nullopt;
+}
+
+bool IniReader::passed_section(std::string_view section) const {
+  return std::find(sections_.begin(), sections_.end(), section) != sections_.end();
+}
+
+void IniReader::skim() {
+  size_t pos = pos_;
+  std::string_view sec = section_;
+  Entry e;
+  while (next_entry(pos, sec, e)) {
+  }
+}
+
+void IniReader::rewind() {
+  pos_ = 0;
+  section_ = {};
 }
 
 std::optional<double> IniReader::number(std::string_view s, std::string_view k) {

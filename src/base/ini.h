@@ -62,6 +62,17 @@ class IniReader {
   size_t length(std::string_view section, std::string_view key, long i, size_t bound);
   // The raw value of a key with 0, 1 or 2 indices, or nullptr when missing.
   const std::string_view* find(std::string_view section, std::string_view key, long i, long j, int indices);
+  // A key looked for from where the reader stands on, line by line, as a
+  // check of a file in its written order reads: only a key not found
+  // before the end falls back to the table.
+  const std::string_view* find_ahead(std::string_view section, std::string_view key);
+  std::optional<double> number_ahead(std::string_view section, std::string_view key);
+  // Whether a header of `section` was passed so far; skim() passes the rest.
+  bool passed_section(std::string_view section) const;
+  void skim();
+  // Back to the first line, for a second reader of the same text (what was
+  // learnt of it stays).
+  void rewind();
 
  private:
   struct Entry {
@@ -72,12 +83,15 @@ class IniReader {
   // the end of the text.
   bool next_entry(size_t& pos, std::string_view& section, Entry& e) const;
   const std::string_view* find(std::string_view section, std::string_view key);
+  // Whether the reader stands in `section`.
+  bool in_section(std::string_view section) const;
   std::string_view text_;
   size_t pos_ = 0;             // where the next key is expected
   std::string_view section_;   // the section at pos_
   Entry current_{};
   std::vector<Entry> entries_;  // every key, built on the first miss
   std::unordered_map<std::string, size_t> index_;
+  mutable std::vector<std::string_view> sections_;  // the headers passed
   bool indexed_ = false;
   char key_[160];
 };

@@ -1,5 +1,6 @@
 #include "base/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -114,6 +115,20 @@ void append_number(std::string& out, double value) {
 std::optional<double> read_number(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+#if defined(__cpp_lib_to_chars)
+  // The usual number, read in place (correctly rounded, as strtod reads).
+  // from_chars takes no '+', no hexadecimal and no blanks, and what it
+  // takes beyond the shape below ("inf", "nan") is not finite: refused.
+  // (The browser build's library reads no double this way: strtod alone.)
+  {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size()) {
+      if (!std::isfinite(value)) return std::nullopt;
+      return value;
+    }
+  }
+#endif
   // The shape is checked here, so that strtod's other forms (hexadecimal,
   // "infinity", a leading '+') are never taken.
   std::size_t i = 0;
@@ -134,8 +149,9 @@ std::optional<double> read_number(std::string_view text) {
     if (exp_digits == 0) return std::nullopt;
   }
   if (i != n) return std::nullopt;
-  // strtod wants a terminated text; a number's text is short, and a long
-  // run of digits is read from a copy of its own.
+  // Beyond a double's range: strtod's answer (infinite, refused; or the
+  // nearest tiny number). strtod wants a terminated text; a number's text
+  // is short, and a long run of digits is read from a copy of its own.
   char buf[kNumberTextRoom];
   std::string long_text;
   const char* start = buf;

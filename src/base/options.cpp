@@ -29,7 +29,8 @@ std::string usage() {
          "  --content-dir DIR    read the game's content from DIR instead of beside the program\n"
          "  --verbose            show what the audio drivers say while the sound starts\n"
          "  --stats              at game end, print frames stepped, drawn and presented and drawn frame times\n"
-         "  --no-frame-skip      present every drawn frame, even one that looks like the last\n";
+         "  --no-frame-skip      present every drawn frame, even one that looks like the last\n"
+         "  --renderer NAME      auto, software or accelerated: how frames are drawn and presented\n";
 }
 
 namespace {
@@ -87,6 +88,12 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (!value(o.contact_sheet) || o.contact_sheet.empty()) return fail("--contact-sheet needs a folder");
     } else if (a == "--content-dir") {
       if (!value(o.content_dir) || o.content_dir.empty()) return fail("--content-dir needs a folder");
+    } else if (a == "--renderer") {
+      if (!value(v)) return fail("--renderer needs auto, software or accelerated");
+      if (v == "auto") o.renderer = RendererChoice::Auto;
+      else if (v == "software") o.renderer = RendererChoice::Software;
+      else if (v == "accelerated") o.renderer = RendererChoice::Accelerated;
+      else return fail("--renderer needs auto, software or accelerated, not '" + v + "'");
     } else if (a == "--seed") {
       if (!value(v)) return fail("--seed needs a number");
       try {

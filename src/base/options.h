@@ -11,6 +11,10 @@
 
 namespace cw {
 
+// How the desktop draws: chosen by what the machine offers (auto), or
+// forced to SDL's software renderer or to an accelerated one.
+enum class RendererChoice { Auto, Software, Accelerated };
+
 struct Options {
   bool help = false;
   bool version = false;
@@ -29,6 +33,7 @@ struct Options {
   bool verbose = false;           // let the audio drivers speak
   bool stats = false;             // print the frame loop's figures at game end
   bool frame_skip = true;         // false: present every drawn frame, changed or not
+  RendererChoice renderer = RendererChoice::Auto;
 };
 
 struct ParseResult {

@@ -17,6 +17,8 @@
 
 namespace cw {
 
+class IniReader;
+
 // The world clock's timers (timer numbers of the Game object).
 enum GameTimer : int {
   kTimerRecruitment = 0,
@@ -231,9 +233,13 @@ class Game : public Object {
   std::string save_text();
   // Reads a save file's text into the fields, as load_game does.
   void load_text(const std::string& text);
+  // The same through a reader of `text` that has read it already (the
+  // start-up's check): the text is split into lines once.
+  void load_text(const std::string& text, IniReader& reader);
   // load_game on a text already read: the fields, then the lab's tubes
   // emptied.
   void load_game_text(const std::string& text);
+  void load_game_text(const std::string& text, IniReader& reader);
   void gamestart_calculations();
   // Start-up's save check: backups, a damaged file kept aside, an
   // unfinished tutorial's file deleted, the load and the replay.

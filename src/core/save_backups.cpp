@@ -17,6 +17,7 @@
 // next start, which tries again, still finds it. A name that holds no plain
 // file (a link, a pipe, a folder) or more bytes than any save is damaged,
 // set aside unread. Every save is flushed to the disk, file then folder.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,11 @@ std::string save_message(const std::string& key, const std::string& reason, cons
   return text;
 }
 
+// Read as a file the game wrote holds it, near the top: no table of every
+// key is built for it.
 double tutorial_flag(const std::string& text) {
   IniReader r(text);
-  return r.number("PlayerStats", "TutorialCompleted").value_or(0);
+  return r.number_ahead("PlayerStats", "TutorialCompleted").value_or(0);
 }
 
 // The copy waiting to become the first backup.
@@ -57,11 +60,13 @@ struct Copy {
   bool whole = false;  // read, and a whole save
 };
 
-Copy fetch_copy(Storage& storage, std::string name) {
+// `check`: whether `whole` is judged here (the save itself is judged as it
+// is read for the load).
+Copy fetch_copy(Storage& storage, std::string name, bool check = true) {
   Copy c;
   c.name = std::move(name);
   c.file = storage.fetch(c.name, save_bounds::kFileBytes);
-  c.whole = c.file.read() && !save_damage(c.file.bytes);
+  c.whole = check && c.file.read() && !save_damage(c.file.bytes);
   return c;
 }
 
@@ -152,20 +157,25 @@ void Game::startup_save_check() {
   // Everything first, before anything is changed: the save, then the
   // backups from the copy a killed rotation left waiting (the newest of
   // them) to the oldest.
-  Copy save = fetch_copy(storage, kSaveFile);
+  Copy save = fetch_copy(storage, kSaveFile, false);
   std::vector<Copy> backups;
   backups.reserve(size_t(kSaveBackups) + 1);
 
   std::optional<std::string> text;
   std::optional<std::string> damage;
+  // The save's one reading: its check, its tutorial flag and its load
+  // share it while `text` is the save.
+  std::unique_ptr<IniReader> reading;
+  double flag = 0;
   // The first copy that could not be read, newer than the one loaded: while
   // there is one nothing is changed and nothing saved.
   const Copy* unread_newer = nullptr;
   const Copy* unread_older = nullptr;  // one older than the copy loaded
   const Copy* loaded = nullptr;
   if (save.file.read()) {
-    damage = save_damage(save.file.bytes);
     text = std::move(save.file.bytes);
+    reading = std::make_unique<IniReader>(*text);
+    damage = save_damage(*text, *reading, &flag);
   } else if (save.file.state == StoredFile::State::Unfit) {
     damage = save.file.why;
   } else if (save.file.state == StoredFile::State::Unreadable) {
@@ -189,7 +199,10 @@ void Game::startup_save_check() {
     // Every file stays as it is; the newest copy that could be read is
     // played, and not saved.
     saves_held_ = true;
-    text = loaded ? std::optional(loaded->file.bytes) : std::nullopt;
+    if (loaded != &save) {
+      reading.reset();
+      text = loaded ? std::optional(loaded->file.bytes) : std::nullopt;
+    }
     told.push_back(save_message(loaded ? "save.unreadable" : "save.unreadable.nocopy", unread_newer->file.why,
                                 unread_newer->name));
   } else {
@@ -211,6 +224,7 @@ void Game::startup_save_check() {
       else if (!failure) failure = storage.failure();
     }
     if (loaded != &save) {
+      reading.reset();
       text = loaded ? std::optional(loaded->file.bytes) : std::nullopt;
       if (text && save_free && !storage.write(kSaveFile, *text, true) && !failure) failure = storage.failure();
       if (damage)
@@ -222,7 +236,7 @@ void Game::startup_save_check() {
   }
 
   if (text && !saves_held_) {
-    tutorialcompleted = tutorial_flag(*text);
+    tutorialcompleted = reading ? flag : tutorial_flag(*text);
     if (tutorialcompleted == 1) {
       // A good save: keep the three newest copies (a start without play in
       // between adds no second copy of the same bytes). Not while a backup
@@ -236,7 +250,7 @@ void Game::startup_save_check() {
       if (!storage.remove(kSaveFile) && !failure) failure = storage.failure();
     }
   } else if (text) {
-    tutorialcompleted = tutorial_flag(*text);
+    tutorialcompleted = reading ? flag : tutorial_flag(*text);
   }
 
   if (failure) {
@@ -251,7 +265,8 @@ void Game::startup_save_check() {
   }
 
   if (text && tutorialcompleted == 1) {
-    load_game_text(*text);
+    if (reading) load_game_text(*text, *reading);
+    else load_game_text(*text);
     if (tutorialcompleted == 1) gamestart_calculations();
   }
 }

@@ -47,28 +47,6 @@ std::string hex16(std::uint64_t v) {
   return out;
 }
 
-// The first section of kSaveSections that `text` has no header for.
-std::optional<std::string_view> missing_section(std::string_view text) {
-  std::array<bool, kSaveSections.size()> seen{};
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (line.empty() || line.front() != '[') continue;
-    const size_t close = line.find(']');
-    if (close == std::string_view::npos) continue;
-    std::string_view name = line.substr(1, close - 1);
-    for (size_t s = 0; s < kSaveSections.size(); ++s)
-      if (kSaveSections[s] == name) seen[s] = true;
-  }
-  for (size_t s = 0; s < kSaveSections.size(); ++s)
-    if (!seen[s]) return kSaveSections[s];
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::uint64_t save_checksum(std::string_view text) {
@@ -102,7 +80,11 @@ void append_checksum_line(std::string& out) {
 }
 
 std::optional<std::string> save_damage(std::string_view text) {
-  std::string_view body = text;
+  IniReader r(text);
+  return save_damage(text, r);
+}
+
+std::optional<std::string> save_damage(std::string_view text, IniReader& r, double* tutorial_out) {
   {
     const std::string_view trimmed = trim_end(text);
     if (trimmed.empty()) return "the file is empty";
@@ -114,7 +96,6 @@ std::optional<std::string> save_damage(std::string_view text) {
       std::string_view sum = line.substr(prefix.size());
       if (!is_hex16(sum)) return "its checksum line is cut or garbled";
       if (sum != hex16(save_checksum(text.substr(0, start)))) return "its checksum does not match what it holds";
-      body = text.substr(0, start);
     } else if (text.find("\n" + prefix) != std::string_view::npos) {
       return "text follows its checksum line";
     } else if (text.back() != '\n') {
@@ -123,32 +104,43 @@ std::optional<std::string> save_damage(std::string_view text) {
     }
   }
 
-  if (auto section = missing_section(body)) return "it has no [" + std::string(*section) + "] section";
+  // The checks read in the file's own order, so that a file the game wrote
+  // is read once from top to bottom (the checksum line, when there, is a
+  // key of [Time] that no check asks for). A missing section is told
+  // before anything it would have held.
+  const auto verdict = [&r](std::optional<std::string> why) -> std::optional<std::string> {
+    r.skim();
+    for (std::string_view section : kSaveSections)
+      if (!r.passed_section(section)) why = "it has no [" + std::string(section) + "] section";
+    r.rewind();
+    return why;
+  };
+  const std::optional<double> tutorial = r.number_ahead("PlayerStats", "TutorialCompleted");
+  if (tutorial && tutorial_out) *tutorial_out = *tutorial;
+  if (!tutorial) return verdict("it has no readable TutorialCompleted");
+  if (*tutorial != 0 && *tutorial != 1)
+    return verdict("its TutorialCompleted is " + number_text(*tutorial) + ", neither 0 nor 1");
 
-  IniReader r(body);
-  const std::optional<double> tutorial = r.number("PlayerStats", "TutorialCompleted");
-  if (!tutorial) return "it has no readable TutorialCompleted";
-  if (*tutorial != 0 && *tutorial != 1) return "its TutorialCompleted is " + number_text(*tutorial) + ", neither 0 nor 1";
-
-  const std::optional<double> height = r.number("HeroInfo", "HeroHeight");
-  const std::optional<double> length = r.number("HeroInfo", "HeroLength");
-  if (!height || !length) return "its roster has no readable HeroHeight and HeroLength";
+  const std::optional<double> height = r.number_ahead("HeroInfo", "HeroHeight");
+  const std::optional<double> length = r.number_ahead("HeroInfo", "HeroLength");
+  if (!height || !length) return verdict("its roster has no readable HeroHeight and HeroLength");
   if (*height < 1 || *height > double(save_bounds::kHeroRows) || std::floor(*height) != *height)
-    return "its HeroHeight is " + number_text(*height);
-  if (*length != HeroRecord::kCells) return "its HeroLength is " + number_text(*length);
+    return verdict("its HeroHeight is " + number_text(*height));
+  if (*length != HeroRecord::kCells) return verdict("its HeroLength is " + number_text(*length));
   const long rows = static_cast<long>(*height);
   for (long i = 0; i < rows; ++i) {
     for (int j = 0; j < HeroRecord::kCells; ++j) {
       const std::string_view* v = r.find("HeroInfo", "Hero", i, j, 2);
-      if (!v) return "its roster lacks Hero[" + std::to_string(i) + "," + std::to_string(j) + "] of " +
-                     std::to_string(rows) + " rows";
+      if (!v)
+        return verdict("its roster lacks Hero[" + std::to_string(i) + "," + std::to_string(j) + "] of " +
+                       std::to_string(rows) + " rows");
       if (!kHeroCells[size_t(j)].text && !read_number(*v))
-        return "its roster cell Hero[" + std::to_string(i) + "," + std::to_string(j) + "] is not a number";
+        return verdict("its roster cell Hero[" + std::to_string(i) + "," + std::to_string(j) + "] is not a number");
     }
   }
 
-  if (!r.number("Time", "DateTime")) return "it has no readable DateTime";
-  return std::nullopt;
+  if (!r.number_ahead("Time", "DateTime")) return verdict("it has no readable DateTime");
+  return verdict(std::nullopt);
 }
 
 }  // namespace cw

@@ -19,8 +19,14 @@ namespace cw {
 
 inline constexpr std::string_view kChecksumKey = "Checksum";
 
+class IniReader;
+
 // Why a save text is not whole, or nothing when it is.
 std::optional<std::string> save_damage(std::string_view text);
+// The same through `reader`, a reader of `text` that a load may then use
+// again (rewound): one reading of the file serves the check, its
+// "TutorialCompleted" (into `tutorial` when readable) and the load.
+std::optional<std::string> save_damage(std::string_view text, IniReader& reader, double* tutorial = nullptr);
 
 // The hash that the checksum line carries, of `text`.
 std::uint64_t save_checksum(std::string_view text);

@@ -520,6 +520,11 @@ std::string Game::save_text() {
 
 void Game::load_text(const std::string& text) {
   IniReader r(text);
+  load_text(text, r);
+}
+
+void Game::load_text(const std::string&, IniReader& r) {
+  r.rewind();
   Reading in{r, rooms_of(*this), {}, std::nullopt};
   for (const Section& s : kSections) {
     in.section = s.name;
@@ -551,7 +556,12 @@ void Game::load_game() {
 }
 
 void Game::load_game_text(const std::string& text) {
-  load_text(text);
+  IniReader r(text);
+  load_game_text(text, r);
+}
+
+void Game::load_game_text(const std::string& text, IniReader& r) {
+  load_text(text, r);
   // The stock read holds whatever was waiting in the tubes.
   materialchoosen = {kNoMaterial, kNoMaterial, kNoMaterial};
   materialcounter = 0;

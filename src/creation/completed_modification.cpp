@@ -175,7 +175,7 @@ void draw_completed_modify_menu(World& w) {
   burnt.frame = lab_level(g) - 1;
   c.picture(picture_id(w, "chamber_failed"), kChamber.x, kChamber.y, burnt);
   PictureDraw smoke;
-  smoke.frame = static_cast<int>((w.frame_number() / 20) % 3);
+  smoke.frame = static_cast<int>(w.beat(20) % 3);
   c.picture(picture_id(w, "modify_failed"), kChamber.x, kChamber.y, smoke);
 }
 

@@ -116,7 +116,7 @@ void draw_markers(World& w) {
     Button* b = chamber_button(w, c);
     if (!b) continue;
     PictureDraw how;
-    how.frame = static_cast<int>(w.frame_number() / 8 % 4);
+    how.frame = static_cast<int>(w.beat(8) % 4);
     w.canvas().picture(marker, b->x, b->y - kMarkerRise, how);
   }
   draw_chamber_countdowns(w);

@@ -144,7 +144,7 @@ void draw_markers(World& w) {
     const PictureId id = picture_id(w, name);
     const auto frames = static_cast<std::int64_t>(std::max<size_t>(1, w.pictures().info(id).frames.size()));
     PictureDraw how;
-    how.frame = static_cast<int>(w.frame_number() / 8 % frames);
+    how.frame = static_cast<int>(w.beat(8) % frames);
     w.canvas().picture(id, r->x, r->y - kMarkerRise, how);
   }
   draw_recruiter_countdowns(w);

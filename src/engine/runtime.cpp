@@ -132,7 +132,20 @@ void World::run_timers() {
   }
 }
 
+std::int64_t World::next_change_frame() const {
+  std::int64_t next = drawn_change_;
+  for (const auto& o : objects_) {
+    if (!o->alive_) continue;
+    if (o->visible && o->anim_speed != 0 && o->picture != kNoPicture) return frame_;
+    for (std::int64_t at : o->timers_)
+      if (at >= 0) next = std::min(next, std::max(at, frame_));
+  }
+  return std::max(next, frame_);
+}
+
 void World::draw_all() {
+  in_draw_ = true;
+  drawn_change_ = INT64_MAX;
   draw_order_.clear();
   for (const auto& o : objects_)
     if (o->alive_ && o->visible) draw_order_.push_back(o.get());
@@ -141,6 +154,7 @@ void World::draw_all() {
                    [](const Object* a, const Object* b) { return a->layer > b->layer; });
   for (Object* o : draw_order_)
     if (o->alive_) o->draw(*this);
+  in_draw_ = false;
 }
 
 void World::collect() {

@@ -5,6 +5,7 @@
 // way, one frame() at a time at a fixed 60 frames per second.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -218,7 +219,29 @@ class World {
 
   // One frame: touches, steps, timers, animation, drawing, clean-up.
   void frame(const TouchFrame& touch);
-  std::int64_t frame_number() const { return frame_; }
+  // The frame number; read while drawing, it tells that the drawing may
+  // change with every frame.
+  std::int64_t frame_number() const {
+    if (in_draw_) note_drawn_change(frame_ + 1);
+    return frame_;
+  }
+  // frame_number() / period, for drawings that move on a beat: read while
+  // drawing it tells that the drawing holds until the next beat.
+  std::int64_t beat(std::int64_t period) const {
+    const std::int64_t b = frame_ / period;
+    if (in_draw_) note_drawn_change((b + 1) * period);
+    return b;
+  }
+  // Whether the objects are drawing now.
+  bool drawing_now() const { return in_draw_; }
+  // For a drawing that follows something else that moves (the clock): it
+  // may look different by `frame`.
+  void note_drawn_change(std::int64_t frame) const { drawn_change_ = std::min(drawn_change_, frame); }
+  // The first frame from the next on that may look different without a
+  // touch: a timer fires, the last drawing's beat moves on, or a picture
+  // animates. What an object's step changes by itself is seen in the
+  // frames drawn, not here (the frame loop sleeps only on a still screen).
+  std::int64_t next_change_frame() const;
   // The frame a timer armed now counts from: the frame running, or, between
   // frames, the one that just ended.
   std::int64_t timer_base() const { return in_frame_ ? frame_ : frame_ - 1; }
@@ -255,6 +278,8 @@ class World {
   TouchFrame touch_;
   bool drawing_ = true;
   bool in_frame_ = false;
+  bool in_draw_ = false;
+  mutable std::int64_t drawn_change_ = 0;  // by the last drawing's notes
   std::function<void(World&, int)> enter_hook_;
   std::vector<Object*> draw_order_;
   Object* controller_ = nullptr;

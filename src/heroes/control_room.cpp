@@ -149,7 +149,7 @@ void control_draw(World& w) {
   // The pointer shows only while the map answers: not during the tutorial.
   if (game(w).tutorialcompleted == 1) {
     PictureDraw how;
-    how.frame = static_cast<int>(w.frame_number() / 8 % 4);
+    how.frame = static_cast<int>(w.beat(8) % 4);
     w.canvas().picture(picture_id(w, "pointer"), kPointer.x, kPointer.y, how);
   }
   draw_heroes_at_work(w);

@@ -206,7 +206,7 @@ void draw_classup(World& w) {
   const PictureId arrows = picture_id(w, "rankup_arrows");
   for (int i = 0; i < 4; ++i) {
     PictureDraw how;
-    how.frame = static_cast<int>((w.frame_number() / 8 + i) % 4);
+    how.frame = static_cast<int>((w.beat(8) + i) % 4);
     c.picture(arrows, kBadgeArrows[i].x, kBadgeArrows[i].y, how);
   }
   draw_text(w, 180, kCelebrationTextY, "Class up!#Hero stats reset#Max stats increased", HAlign::Center,

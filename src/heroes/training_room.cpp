@@ -60,7 +60,7 @@ constexpr const char* kResultWords[4] = {"Fans +", "Energy +", "Health +", "Powe
 
 int animated_frame(const World& w, PictureId id, int ticks_per_frame) {
   const auto frames = static_cast<std::int64_t>(std::max<size_t>(1, w.pictures().info(id).frames.size()));
-  return static_cast<int>(w.frame_number() / ticks_per_frame % frames);
+  return static_cast<int>(w.beat(ticks_per_frame) % frames);
 }
 
 void upgrade_training_room(World& w, Game& g) { upgrade_room(w, g.trainingroomlevel, training_buttons_spawn); }

@@ -103,7 +103,7 @@ void draw_marker(World& w) {
   const PictureInfo& machine_pic = w.pictures().info(m->picture);
   const auto frames = static_cast<std::int64_t>(std::max<size_t>(1, w.pictures().info(id).frames.size()));
   PictureDraw how;
-  how.frame = static_cast<int>(w.frame_number() / 8 % frames);
+  how.frame = static_cast<int>(w.beat(8) % frames);
   const double top = m->y - machine_pic.origin_y * m->yscale;
   w.canvas().picture(id, m->x, top - kMarkerRise, how);
 }

@@ -77,7 +77,7 @@ void Ambience::draw(World& w) {
   if (!g.windowopened.empty()) return;
   const int screen = w.screen();
   const int level = room_level(g, screen);
-  const std::int64_t beat = w.frame_number() / kBeat;
+  const std::int64_t beat = w.beat(kBeat);
   for (const Motion& m : kMotions) {
     if (m.screen != screen || m.front != front || (m.level != 0 && m.level != level)) continue;
     const std::int64_t n = static_cast<std::int64_t>(std::strlen(m.steps));

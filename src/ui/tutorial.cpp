@@ -119,7 +119,7 @@ void Tutorial::draw(World& w) {
   int button = tutorial_button_for_stage(static_cast<int>(tutorialx));
   if (button == 0 || w.screen() == button - 3 || open_menu(w)) return;
   PictureDraw how;
-  how.frame = static_cast<int>(w.frame_number() / 8);
+  how.frame = static_cast<int>(w.beat(8));
   c.picture(picture_id(w, "tutorial_arrow"), kGeneralButtons[button - 1].x, 530, how);
 }
 

@@ -12,7 +12,7 @@ TEST(Options, UnderstoodLines) {
   const std::string journal = ::testing::TempDir() + "capeworks_options_j.txt";
   auto r = parse_options({"--headless", "--script", "s.txt", "--seed", "42", "--platform", "ios", "--offline",
                           "--now", "2026-12-22T09:00:00Z", "--journal", journal, "--data-dir", "d", "--scale", "1.5",
-                          "--content-dir", "c", "--verbose", "--stats", "--no-frame-skip"});
+                          "--content-dir", "c", "--verbose", "--stats", "--no-frame-skip", "--renderer", "software"});
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -29,6 +29,9 @@ TEST(Options, UnderstoodLines) {
   EXPECT_TRUE(o.stats);
   EXPECT_FALSE(o.frame_skip);
   EXPECT_TRUE(parse_options({}).options.frame_skip);
+  EXPECT_EQ(o.renderer, RendererChoice::Software);
+  EXPECT_EQ(parse_options({}).options.renderer, RendererChoice::Auto);
+  EXPECT_EQ(parse_options({"--renderer", "accelerated"}).options.renderer, RendererChoice::Accelerated);
 }
 
 TEST(Options, WrongLinesAreRefusedWithAReason) {
@@ -56,6 +59,8 @@ TEST(Options, WrongLinesAreRefusedWithAReason) {
       {{"--script", "x"}, "--headless"},
       {{"--data-dir"}, "--data-dir"},
       {{"--content-dir"}, "--content-dir"},
+      {{"--renderer", "vulkan"}, "vulkan"},
+      {{"--renderer"}, "--renderer"},
   };
   for (const Case& c : cases) {
     auto r = parse_options(c.args);

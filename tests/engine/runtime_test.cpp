@@ -113,3 +113,52 @@ TEST_F(RuntimeTest, DestroyedObjectsAreGoneAtTheEndOfTheFrameAndTheirIdsDoNotRes
 
 }  // namespace
 }  // namespace cw
+
+namespace cw {
+namespace {
+
+// A drawing that reads the world as a case asks: on a beat, every frame,
+// or not at all.
+struct BeatDrawing : Object {
+  std::int64_t period = 0;  // 0: reads nothing; 1: the frame number; else a beat
+  void draw(World& w) override {
+    if (period == 1) w.frame_number();
+    else if (period > 1) w.beat(period);
+  }
+};
+
+// Until when a still screen may sleep: the first of its timers, its
+// drawing's next beat and its animations, each counted from the frame
+// after the last one drawn.
+TEST_F(RuntimeTest, TheNextChangeIsTheFirstTimerBeatOrAnimation) {
+  struct Case {
+    std::int64_t period;
+    int timer;  // frames till the timer fires, 0 for none
+    bool animated;
+    std::int64_t change;  // after frames 0 to 12
+  };
+  const Case cases[] = {
+      {8, 0, false, 16},  // the beat of frame 12 moves on at 16
+      {8, 2, false, 14},  // armed after frame 12: it fires in frame 14
+      {1, 0, false, 13},  // reads the frame: the very next one
+      {0, 30, false, 42},
+      {0, 0, true, 13},
+      {0, 0, false, INT64_MAX},  // nothing will change: the frame loop's own limit holds
+  };
+  for (const Case& c : cases) {
+    test::FakePlatform platform;
+    World w{platform.platform()};
+    auto* d = w.spawn<BeatDrawing>();
+    d->period = c.period;
+    test::run_frames(w, 13);
+    if (c.timer) d->arm(0, c.timer);
+    if (c.animated) {
+      d->picture = 1;
+      d->anim_speed = 0.25;
+    }
+    EXPECT_EQ(w.next_change_frame(), c.change) << "period " << c.period << ", timer " << c.timer;
+  }
+}
+
+}  // namespace
+}  // namespace cw

@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -63,6 +66,11 @@ struct Run : RunParts {
   std::unique_ptr<SdlCanvas> canvas;
   std::chrono::steady_clock::time_point paced_from = std::chrono::steady_clock::now();
   FrameStats stats;
+  std::string presenting;  // which renderer draws and why, for --stats
+  std::chrono::steady_clock::time_point t0;  // the window's clock starts here
+  double world_seconds = 0;  // the moment the last step was due, from t0
+  std::int64_t sleeps = 0;   // the frame loop's sleeps past the next step
+  double slept = 0;          // and their seconds
   bool quit = false;
   WindowPlace windowed;  // the window's place out of full screen
 
@@ -81,7 +89,7 @@ struct Run : RunParts {
       std::this_thread::sleep_until(paced_from + std::chrono::microseconds(frames * 1000000 / kFps));
     auto start = std::chrono::steady_clock::now();
     const bool shown = step_frame(touch, draw, *canvas, [this] {
-      if (window) SDL_RenderPresent(renderer);
+      if (window && !options.headless) SDL_RenderPresent(renderer);
     });
     stats.stepped();
     if (draw) stats.drawn(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), shown);
@@ -89,14 +97,28 @@ struct Run : RunParts {
 
   void end() {
     game_end(*world);
-    if (options.stats) std::printf("capeworks: %s\n", stats.report().c_str());
+    if (!options.stats) return;
+    std::printf("capeworks: %s\ncapeworks: %s\n", presenting.c_str(), stats.report().c_str());
+    if (!options.headless) std::printf("capeworks: slept %lld times between changes, %.1f s in all\n",
+                                       static_cast<long long>(sleeps), slept);
   }
 };
 
 class HeadlessHost : public RunScriptHost<Run> {
  public:
   using RunScriptHost::RunScriptHost;
-  bool screenshot(const std::string& path) override { return IMG_SavePNG(run_.headless_surface, path.c_str()) == 0; }
+  bool screenshot(const std::string& path) override {
+    if (run_.window) {
+      // The accelerated headless canvas: read back what was last drawn.
+      SDL_Texture* target = SDL_GetRenderTarget(run_.renderer);
+      SDL_SetRenderTarget(run_.renderer, nullptr);
+      const bool read = SDL_RenderReadPixels(run_.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                             run_.headless_surface->pixels, run_.headless_surface->pitch) == 0;
+      SDL_SetRenderTarget(run_.renderer, target);
+      if (!read) return false;
+    }
+    return IMG_SavePNG(run_.headless_surface, path.c_str()) == 0;
+  }
 };
 
 // The window opens where it was when the game last ended, if that place is
@@ -142,6 +164,75 @@ bool open_game_window(Run& run) {
   SDL_GetWindowSize(run.window, &run.windowed.width, &run.windowed.height);
   if (place->fullscreen) SDL_SetWindowFullscreen(run.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   return true;
+}
+
+// The name OpenGL gives its rasteriser behind `renderer`, or "" when the
+// renderer is not OpenGL.
+std::string gl_rasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl") return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Why OpenGL here can only be a software one, without asking it (asking
+// loads the whole rasteriser): Mesa told so, or no graphics device at all.
+// "" when only OpenGL itself can tell.
+std::string no_gpu_reason() {
+  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"))
+    if (*forced && std::string_view(forced) != "0" && std::string_view(forced) != "false")
+      return "LIBGL_ALWAYS_SOFTWARE is set";
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  if (!std::filesystem::exists("/dev/dri", ec) && !std::filesystem::exists("/dev/nvidiactl", ec))
+    return "the machine has no graphics device";
+#endif
+  return "";
+}
+
+// SDL's software renderer, drawing straight into the window's own
+// framebuffer (with framebuffer acceleration off SDL puts no OpenGL texture
+// between the two): on a machine without a GPU the cheapest present there is.
+SDL_Renderer* software_window_renderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software")
+      return SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  return nullptr;
+}
+
+// The window's renderer as `choice` asks: by default the accelerated one
+// unless OpenGL is a software rasteriser or missing, then the software
+// renderer. `presenting` says which and why.
+SDL_Renderer* window_renderer(SDL_Window* window, RendererChoice choice, std::string& presenting) {
+  std::string why;
+  if (choice == RendererChoice::Software) why = "--renderer software";
+  else if (choice == RendererChoice::Auto) why = no_gpu_reason();
+  if (why.empty()) {
+    // With vsync a present waits for the display: never more frames than it shows.
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (r) {
+      const std::string gl = gl_rasteriser(r);
+      if (choice == RendererChoice::Accelerated || !draws_in_software(gl)) {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(r, &info);
+        presenting = std::string("accelerated renderer ") + info.name + (gl.empty() ? "" : " on " + gl);
+        return r;
+      }
+      SDL_DestroyRenderer(r);
+      why = "OpenGL here is " + gl + ", a software rasteriser";
+    } else {
+      why = std::string("no accelerated renderer: ") + SDL_GetError();
+    }
+  }
+  SDL_Renderer* r = software_window_renderer(window);
+  if (r) presenting = "software renderer into the window's framebuffer (" + why + ")";
+  return r;
 }
 
 bool is_fullscreen(Run& run) { return SDL_GetWindowFlags(run.window) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
@@ -199,8 +290,15 @@ bool setup(Run& run) {
   }
   run.make_journal(false);
   run.seed_random();
-  const auto t0 = std::chrono::steady_clock::now();
-  run.make_clock(o.headless, [t0] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); });
+  // In a window a step reads the moment it was due, whenever it runs
+  // (steps missed while the loop slept run at once on waking). A drawing
+  // that reads the clock may change with every frame.
+  run.t0 = std::chrono::steady_clock::now();
+  Run* r = &run;
+  run.make_clock(o.headless, [r] {
+    if (r->world && r->world->drawing_now()) r->world->note_drawn_change(r->world->frame_number() + 1);
+    return r->world_seconds;
+  });
   if (o.headless && o.real_time) {
     // At the real pace the frames keep up with the wall clock from the
     // start moment on: those the start-up took are caught up at once.
@@ -215,7 +313,19 @@ bool setup(Run& run) {
 
   if (o.headless) {
     run.headless_surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    run.renderer = SDL_CreateSoftwareRenderer(run.headless_surface);
+    if (o.renderer == RendererChoice::Accelerated) {
+      // OpenGL without a display (SDL's offscreen driver): the accelerated
+      // path's pixels, to hold against the software renderer's.
+      run.window = SDL_CreateWindow("Capeworks", 0, 0, kCanvasWidth, kCanvasHeight, SDL_WINDOW_HIDDEN);
+      if (run.window) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+      if (run.renderer) {
+        const std::string gl = gl_rasteriser(run.renderer);
+        run.presenting = "accelerated headless renderer" + (gl.empty() ? std::string() : " on " + gl);
+      }
+    } else {
+      run.renderer = SDL_CreateSoftwareRenderer(run.headless_surface);
+      run.presenting = "software headless renderer";
+    }
     if (!run.renderer) {
       std::fprintf(stderr, "capeworks: cannot make the headless canvas: %s\n", SDL_GetError());
       return false;
@@ -225,10 +335,7 @@ bool setup(Run& run) {
   } else {
     if (!open_game_window(run)) return false;
     SDL_SetWindowMinimumSize(run.window, kMinWindowWidth, kMinWindowHeight);
-    // With vsync a present waits for the display: never more frames than it shows.
-    run.renderer = SDL_CreateRenderer(run.window, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-    if (!run.renderer) run.renderer = SDL_CreateRenderer(run.window, -1, SDL_RENDERER_SOFTWARE);
+    run.renderer = window_renderer(run.window, o.renderer, run.presenting);
     if (!run.renderer) {
       std::fprintf(stderr, "capeworks: cannot draw in the window: %s\n", SDL_GetError());
       return false;
@@ -303,15 +410,45 @@ int run_window(Run& run) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   update_view(run);
   using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  double pending = 0;
+  const auto seconds_now = [&run] { return std::chrono::duration<double>(clock::now() - run.t0).count(); };
+  const double step = 1.0 / kFps;
+  // Further behind than this (a stalled process), the steps between are
+  // dropped; a planned sleep is never that long.
+  constexpr double kMostBehind = 1.25;
+  // A still screen wakes at least once a second.
+  constexpr std::int64_t kLongestSleep = kFps;
+  double next_due = seconds_now() + step;  // when the next step is due
+  double last = seconds_now();
   bool away = false;
   TouchState touch;
   double tx = 0, ty = 0;
+  std::int64_t woke_for = -1;  // the frame a sleep waited for
+  bool still = false;          // the last drawn frame changed nothing, or only what was foreseen
   auto* audio = dynamic_cast<SdlAudio*>(run.audio_backend.get());
   while (!run.quit) {
+    // The steps due by now, the touch as it stands; only the last is drawn.
+    double now = seconds_now();
+    if (audio) audio->update(now - last);
+    last = now;
+    if (!away) {
+      if (now - next_due > kMostBehind) next_due = now - kMostBehind;
+      while (now >= next_due) {
+        run.world_seconds = next_due;
+        next_due += step;
+        const bool last_one = now < next_due;
+        const std::int64_t number = run.world->frame_number();
+        const std::int64_t presented = run.stats.presented_frames();
+        run.frame(past_dialogs(touch.next(), *run.text_input, *run.message_box), last_one);
+        if (last_one) still = run.stats.presented_frames() == presented || number == woke_for;
+      }
+    }
+    if (!run.text_input->is_open()) SDL_StopTextInput();
+
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      // Whatever happened (a touch, a key, an uncovered window), the next
+      // step is drawn before the loop sleeps again.
+      still = false;
       switch (e.type) {
         case SDL_QUIT: run.quit = true; break;
         case SDL_KEYDOWN: key_down(run, e.key); break;
@@ -376,28 +513,35 @@ int run_window(Run& run) {
       }
     }
     if (run.text_input->is_open()) SDL_StartTextInput();
-    auto now = clock::now();
-    double dt = std::chrono::duration<double>(now - last).count();
-    last = now;
     if (away) {
-      SDL_Delay(50);
+      // Nothing runs while away: wait for the return (or a quarter second).
+      SDL_WaitEventTimeout(nullptr, 250);
+      next_due = seconds_now() + step;
       continue;
     }
-    pending = std::min(pending + dt, 0.25);
-    if (audio) audio->update(dt);
-    const double step = 1.0 / kFps;
-    if (pending < step) {
-      // Nothing is due: sleep until the next step is (rounded up, so the
-      // loop never spins through the last fraction of a millisecond).
-      SDL_Delay(static_cast<Uint32>(std::ceil((step - pending) * 1000)));
-      continue;
+    // Till the next step; on a still screen with no touch down, till the
+    // next frame that may look different, or input. The steps in between
+    // run on waking, each at the moment it was due.
+    double wake = next_due;
+    if (still && !touch.down && !touch.began && !touch.ended && !run.text_input->is_open()) {
+      const std::int64_t next = run.world->frame_number();
+      const std::int64_t change = std::min(run.world->next_change_frame(), next + kLongestSleep);
+      wake = next_due + static_cast<double>(change - next) * step;
+      woke_for = change;
     }
-    while (pending >= step) {
-      pending -= step;
-      bool last_one = pending < step;
-      run.frame(past_dialogs(touch.next(), *run.text_input, *run.message_box), last_one);
+    now = seconds_now();
+    if (wake > now) {
+      // Rounded up, so the loop never spins through the last fraction of a
+      // millisecond.
+      const auto ms = static_cast<Uint32>(std::ceil((wake - now) * 1000));
+      if (wake > next_due) {
+        ++run.sleeps;
+        run.slept += wake - now;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+      } else {
+        SDL_Delay(ms);
+      }
     }
-    if (!run.text_input->is_open()) SDL_StopTextInput();
   }
   remember_window_place(run);
   run.end();
@@ -405,6 +549,15 @@ int run_window(Run& run) {
 }
 
 }  // namespace
+
+// Mesa's llvmpipe, softpipe and swrast, and the stand-ins other systems
+// offer without a driver.
+bool draws_in_software(std::string gl) {
+  for (char& c : gl) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "gdi generic", "basic render"})
+    if (gl.find(name) != std::string::npos) return true;
+  return false;
+}
 
 bool locate_game_files(const Options& options) {
   if (!options.content_dir.empty()) {
@@ -438,8 +591,9 @@ bool locate_game_files(const Options& options) {
 
 int run_app(const Options& options) {
   if (options.headless) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    if (SDL_Init(0) != 0) {
+    const bool gl = options.renderer == RendererChoice::Accelerated;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, gl ? "offscreen" : "dummy");
+    if (SDL_Init(gl ? SDL_INIT_VIDEO : 0) != 0) {
       std::fprintf(stderr, "capeworks: %s\n", SDL_GetError());
       return 1;
     }

@@ -2,6 +2,8 @@
 // the frame loop at 60 frames per second, input, and the scripted mode.
 #pragma once
 
+#include <string>
+
 #include "base/options.h"
 
 namespace cw {
@@ -12,6 +14,9 @@ namespace cw {
 bool locate_game_files(const Options& options);
 // Runs the game as the options say; returns the process exit code.
 int run_app(const Options& options);
+// Whether OpenGL's name for its rasteriser (GL_RENDERER) is one that runs
+// on the processor: then the software renderer presents cheaper.
+bool draws_in_software(std::string gl_renderer);
 // Writes the catalogue contact sheets into a folder; returns the exit code.
 int write_contact_sheets(const std::string& folder);
 

@@ -35,6 +35,10 @@ bool is_emoji(char32_t cp) {
          cp == 0x23F0 || cp == 0x23F3 || cp == 0x2934 || cp == 0x2935;
 }
 
+// An output coordinate on a whole pixel, cut as SDL's software renderer
+// cuts it, so that OpenGL puts every copy and fill on the same pixels.
+float whole(double v) { return std::trunc(static_cast<float>(v)); }
+
 SDL_Color sdl_color(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
 // The fill over its ink shape stamped around it, `o` pixels out.
@@ -88,6 +92,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Pictures& pictures, const Fon
 }
 
 SdlCanvas::~SdlCanvas() {
+  for (auto& [k, source] : turned_sources_) SDL_FreeSurface(source);
   for (auto& [k, s] : surfaces_) SDL_DestroyTexture(s.texture);
 }
 
@@ -159,6 +164,46 @@ bool fully_opaque(SDL_Surface* s) {
   return true;
 }
 
+// `source` turned by `degrees` (clockwise on screen, as SDL turns) about
+// `pivot`, in its own pixels, after the flips of `flip`, into a new
+// surface. `at` is where the source's corner lies in output pixels, and
+// becomes where the new surface's does. Each pixel takes the source pixel
+// under its centre: the same turn whichever renderer copies it.
+SDL_Surface* turned(SDL_Surface* source, double degrees, SDL_FPoint pivot, int flip, SDL_FRect& at) {
+  const double r = degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
+  const int w = source->w, h = source->h;
+  const double px = at.x + pivot.x, py = at.y + pivot.y;
+  double left = 1e30, top = 1e30, right = -1e30, bottom = -1e30;
+  for (const auto& [cx, cy] : {std::pair{0, 0}, {w, 0}, {0, h}, {w, h}}) {
+    const double dx = cx - pivot.x, dy = cy - pivot.y;
+    const double x = px + dx * c - dy * s, y = py + dx * s + dy * c;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  const int x0 = static_cast<int>(std::floor(left)), y0 = static_cast<int>(std::floor(top));
+  const int ow = std::max(1, static_cast<int>(std::ceil(right)) - x0), oh = std::max(1, static_cast<int>(std::ceil(bottom)) - y0);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  for (int j = 0; j < oh; ++j) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + j * out->pitch);
+    const double qy = y0 + j + 0.5 - py;
+    for (int i = 0; i < ow; ++i) {
+      const double qx = x0 + i + 0.5 - px;
+      const double sx = qx * c + qy * s + pivot.x, sy = -qx * s + qy * c + pivot.y;
+      if (!(sx >= 0 && sy >= 0 && sx < w && sy < h)) continue;
+      int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
+      if (flip & SDL_FLIP_HORIZONTAL) ix = w - 1 - ix;
+      if (flip & SDL_FLIP_VERTICAL) iy = h - 1 - iy;
+      row[i] = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + iy * source->pitch)[ix];
+    }
+  }
+  at = SDL_FRect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(ow), static_cast<float>(oh)};
+  return out;
+}
+
 }  // namespace
 
 SDL_Surface* SdlCanvas::rasterise(PictureId id, int frame, int width, int height) {
@@ -218,24 +263,51 @@ void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
   auto& c = *kept;
   double ox = (how.xscale < 0 ? info.width - info.origin_x : info.origin_x) * ax;
   double oy = (how.yscale < 0 ? info.height - info.origin_y : info.origin_y) * ay;
-  SDL_FRect dst{static_cast<float>(cx(x - ox)), static_cast<float>(cy(y - oy)), static_cast<float>(info.width * ax * scale_),
-                static_cast<float>(info.height * ay * scale_)};
+  // On whole output pixels at the size it was rasterised: a copy pixel for
+  // pixel, the same on the software renderer and on OpenGL.
+  SDL_FRect dst{whole(cx(x - ox)), whole(cy(y - oy)), static_cast<float>(pw), static_cast<float>(ph)};
   SDL_FPoint centre{static_cast<float>(ox * scale_), static_cast<float>(oy * scale_)};
   int flip = (how.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (how.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
   const auto alpha = static_cast<Uint8>(std::clamp(how.alpha, 0.0, 1.0) * 255);
+  const double turn = std::fmod(-how.angle, 360.0);
+  if (turn != 0) {
+    // A turned picture is turned here, not by the renderer: SDL's software
+    // renderer and OpenGL would pick different pixels. Its pixels are kept
+    // for the next frame (a spinning picture is drawn again and again);
+    // the few such pictures are let go all at once past a handful.
+    SDL_Surface*& source = turned_sources_[key];
+    if (!source) {
+      if (turned_sources_.size() > 16) {
+        for (auto& [k, kept_source] : turned_sources_)
+          if (kept_source) SDL_FreeSurface(kept_source);
+        turned_sources_.clear();
+        return picture(id, x, y, how);
+      }
+      source = rasterise(id, frame, pw, ph);
+    }
+    SDL_Surface* t = source ? turned(source, turn, centre, flip, dst) : nullptr;
+    SDL_Texture* once = t ? SDL_CreateTextureFromSurface(renderer_, t) : nullptr;
+    if (t) SDL_FreeSurface(t);
+    if (!once) return;
+    SDL_SetTextureBlendMode(once, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(once, alpha);
+    SDL_RenderCopyF(renderer_, once, nullptr, &dst);
+    SDL_DestroyTexture(once);
+    return;
+  }
   // A picture with no transparent pixel, shown at full opacity, is copied
   // without blending: the same pixels, for less work (the room backgrounds).
   SDL_SetTextureBlendMode(c.raster, c.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(c.raster, alpha);
-  SDL_RenderCopyExF(renderer_, c.raster, nullptr, &dst, -how.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, c.raster, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color color, double alpha) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b,
                          static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * color.a));
-  SDL_FRect r{static_cast<float>(cx(std::min(x1, x2))), static_cast<float>(cy(std::min(y1, y2))),
-              static_cast<float>(std::fabs(x2 - x1) * scale_), static_cast<float>(std::fabs(y2 - y1) * scale_)};
+  SDL_FRect r{whole(cx(std::min(x1, x2))), whole(cy(std::min(y1, y2))), whole(std::fabs(x2 - x1) * scale_),
+              whole(std::fabs(y2 - y1) * scale_)};
   SDL_RenderFillRectF(renderer_, &r);
 }
 
@@ -405,8 +477,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     ++text_rasters_;
   }
   const TextBox box = place_text(cx(x), cy(y), kept->width, kept->height, kept->pad, style);
-  SDL_FRect dst{static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.width),
-                static_cast<float>(box.height)};
+  SDL_FRect dst{whole(box.left), whole(box.top), whole(box.width), whole(box.height)};
   SDL_SetTextureAlphaMod(kept->raster, style.color.a);
   SDL_RenderCopyF(renderer_, kept->raster, nullptr, &dst);
 }
@@ -477,8 +548,9 @@ void SdlCanvas::surface_clear(SurfaceId id, Color color, double alpha) {
 void SdlCanvas::surface_draw(SurfaceId id, double x, double y) {
   auto it = surfaces_.find(id);
   if (it == surfaces_.end()) return;
-  SDL_FRect dst{static_cast<float>(cx(x)), static_cast<float>(cy(y)), static_cast<float>(it->second.width * scale_),
-                static_cast<float>(it->second.height * scale_)};
+  int tw = 0, th = 0;
+  SDL_QueryTexture(it->second.texture, nullptr, nullptr, &tw, &th);
+  SDL_FRect dst{whole(cx(x)), whole(cy(y)), static_cast<float>(tw), static_cast<float>(th)};
   SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
 }
 

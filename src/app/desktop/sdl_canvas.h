@@ -88,6 +88,9 @@ class SdlCanvas : public Canvas {
   RasterCache<SDL_Texture*> cache_;
   std::unordered_map<std::string, std::string> svg_files_;
   std::map<SurfaceId, Surface> surfaces_;
+  // The pixels of pictures drawn turned (the few that spin), by their
+  // raster's key: turned here each frame they are drawn.
+  std::unordered_map<std::uint64_t, SDL_Surface*> turned_sources_;
   std::uint64_t text_rasters_ = 0, picture_rasters_ = 0;
 };
 
