@@ -203,11 +203,20 @@ int write_contact_sheets(const std::string& folder) {
   }
   // The flows first: each run starts and ends the platform of its own.
   std::vector<Shot> shots;
-#ifdef CAPEWORKS_SCRIPTS_DIR
-  const fs::path scripts = CAPEWORKS_SCRIPTS_DIR;
-  if (fs::is_directory(scripts)) shots = play_flows(scripts, fs::absolute(folder) / "flows");
-  else std::fprintf(stderr, "capeworks: no flows in %s; the pages of windows are left out\n", scripts.c_str());
-#endif
+  // The flows are the checkout's tests/scripts, found from where the game
+  // runs (the checkout itself) or from its content (the build folder's copy
+  // inside the checkout, or the checkout's own content/). Nothing of the
+  // checkout's place is built into the program, so every build of the same
+  // sources is the same program.
+  fs::path scripts;
+  for (const fs::path& p : {fs::path("tests/scripts"), fs::path(content_dir()) / "../../tests/scripts",
+                            fs::path(content_dir()) / "../tests/scripts"})
+    if (fs::is_directory(p, ec)) {
+      scripts = fs::weakly_canonical(p, ec);
+      break;
+    }
+  if (!scripts.empty()) shots = play_flows(scripts, fs::absolute(folder) / "flows");
+  else std::fprintf(stderr, "capeworks: no flows in tests/scripts here or beside the content; the pages of windows are left out\n");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_Init(0);
   TTF_Init();
