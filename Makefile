@@ -1,15 +1,21 @@
 # Capeworks: `make run` plays the game, `make test` runs every test.
 # Both install the Debian packages that are missing first.
 
-PACKAGES := g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev \
-            libsdl2-mixer-dev fonts-noto-color-emoji fonts-comic-neue fonts-dejavu-core \
-            libgtest-dev googletest libbenchmark-dev
-# python3: the art tool (tools/art) and its check under `make test`.
-PACKAGES += python3
-# The desktop package's tools: its validators, dpkg-shlibdeps and lintian.
-PACKAGES += desktop-file-utils appstream dpkg-dev lintian
-# The browser build and its tests: emscripten (with node-acorn), Node.js, chromium.
-PACKAGES += emscripten node-acorn nodejs chromium
+# The game alone: the compiler, CMake, dpkg-dev for Debian's hardening
+# flags, SDL2 and the two fonts it draws its texts with. `make run` installs
+# only these.
+GAME_PACKAGES := g++ cmake make pkg-config dpkg-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev \
+                 libsdl2-mixer-dev fonts-comic-neue fonts-dejavu-core
+# The tests and benchmarks: GoogleTest, Google Benchmark, and python3 for the
+# art check, the layer and texts checks and the crash test.
+TEST_PACKAGES := libgtest-dev googletest libbenchmark-dev python3
+# The desktop package's tools: its validators and lintian (dpkg-shlibdeps
+# comes with the game's dpkg-dev).
+PACKAGE_PACKAGES := desktop-file-utils appstream lintian
+# The browser build: emscripten (with node-acorn) and Node.js.
+WEB_PACKAGES := emscripten node-acorn nodejs
+# The browser tests: Node.js, npm for their one npm package, and chromium.
+BROWSER_PACKAGES := nodejs npm chromium
 # Only for `make measure`: a virtual X display, Mesa's software OpenGL and a
 # way to tap (and minimise) the window.
 MEASURE_PACKAGES := xvfb x11-utils xdotool libgl1-mesa-dri libglx-mesa0
@@ -17,10 +23,23 @@ MEASURE_PACKAGES := xvfb x11-utils xdotool libgl1-mesa-dri libglx-mesa0
 POWERCUT_PACKAGES := e2fsprogs xfsprogs util-linux mount
 # `make fuzz` builds the fuzz harnesses with clang and libFuzzer.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-STAMP := build/.packages-$(shell echo $(PACKAGES) | md5sum | cut -c1-8)
-MEASURE_STAMP := build/.packages-measure-$(shell echo $(MEASURE_PACKAGES) | md5sum | cut -c1-8)
-FUZZ_STAMP := build-fuzz/.packages-$(shell echo $(FUZZ_PACKAGES) | md5sum | cut -c1-8)
+# `make fresh` makes its Debian root with mmdebstrap.
+FRESH_PACKAGES := mmdebstrap
+# Everything `make test` needs.
+ALL_PACKAGES := $(GAME_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES) $(WEB_PACKAGES) $(BROWSER_PACKAGES)
+
+# Parallel jobs for the builds and ctest: the machine's processors (make
+# test JOBS=2 for fewer).
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+# One stamp per package list: the list's packages are all installed.
+stamp = build/.packages-$(1)-$(shell echo $(2) | md5sum | cut -c1-8)
+GAME_STAMP := $(call stamp,game,$(GAME_PACKAGES))
+STAMP := $(call stamp,all,$(ALL_PACKAGES))
+MEASURE_STAMP := $(call stamp,measure,$(MEASURE_PACKAGES))
+FUZZ_STAMP := $(call stamp,fuzz,$(FUZZ_PACKAGES))
+FRESH_STAMP := $(call stamp,fresh,$(FRESH_PACKAGES))
+POWERCUT_STAMP := $(call stamp,powercut,$(POWERCUT_PACKAGES))
 
 PREFIX ?= /usr/local
 
@@ -34,17 +53,24 @@ WEB_STAMP := tests/app/web/node_modules/.lock-$(shell cat tests/app/web/package-
 FUZZ_SECONDS ?= 180
 FUZZ_TARGETS ?= save startup content script
 
-.PHONY: run test sanitize build bench measure measure-deps deps configure clean install deb screenshots web serve \
-        web-test-deps fuzz crashtest soak powercut
+.PHONY: run game test sanitize build bench measure measure-deps deps game-deps configure clean install deb \
+        screenshots web serve web-test-deps fuzz crashtest soak powercut fresh
 
-run: build
+run: game
 	./build/capeworks $(ARGS)
+
+# The game alone, with only the game's packages: a build folder that `make
+# test` or `make build` has not set up yet is configured without the tests
+# and benchmarks (they need packages the game does not).
+game: game-deps
+	@[ -f build/CMakeCache.txt ] || cmake --preset default -DCAPEWORKS_TESTS=OFF -DCAPEWORKS_BENCH=OFF $(BUILD_FLAGS) >/dev/null
+	cmake --build --preset default --target capeworks --parallel $(JOBS)
 
 # Every test of the release build through CTest: the unit tests, the SDL
 # tests, the scripts, the layers check and the texts check. Then the
 # sanitizer pass.
 test: build web web-test-deps
-	cd build && ctest --output-on-failure -j 8
+	cd build && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 
 # The sanitizer pass: the preset "debug" (address and undefined-behaviour
@@ -56,11 +82,11 @@ test: build web web-test-deps
 # tests, the benchmarks and the tools are not built there.
 sanitize: deps
 	cmake --preset debug >/dev/null
-	cmake --build --preset debug --target sanitized
-	cd build-debug && ctest --output-on-failure -j 8 -L sanitize
+	cmake --build --preset debug --target sanitized --parallel $(JOBS)
+	cd build-debug && ctest --output-on-failure -j $(JOBS) -L sanitize
 
 build: configure
-	cmake --build --preset default
+	cmake --build --preset default --parallel $(JOBS)
 
 bench: build
 	./build/capeworks_bench
@@ -73,7 +99,7 @@ CRASH_KILLS ?= 1000
 CRASH_FIXTURE := tests/crash/agency-199-at-work.ini
 
 crashtest: configure
-	cmake --build --preset default --target capeworks crash_check
+	cmake --build --preset default --target capeworks crash_check --parallel $(JOBS)
 	python3 tests/crash/crash_test.py --kills $(CRASH_KILLS) --game build/capeworks --checker build/crash_check \
 	  --fixture $(CRASH_FIXTURE) --work build/crash-runs/full
 
@@ -87,9 +113,8 @@ crashtest: configure
 POWERCUT_CUTS ?= 20
 POWERCUT_BOUND ?= 2
 POWERCUT_FILE_SYSTEMS ?= ext4,xfs
-powercut: configure
-	$(call install_packages,$(POWERCUT_PACKAGES))
-	cmake --build --preset default --target capeworks crash_check
+powercut: configure $(POWERCUT_STAMP)
+	cmake --build --preset default --target capeworks crash_check --parallel $(JOBS)
 	python3 tests/powercut/powercut.py --game build/capeworks --checker build/crash_check \
 	  --fixture $(CRASH_FIXTURE) --work build/powercut --cuts $(POWERCUT_CUTS) --bound $(POWERCUT_BOUND) \
 	  --file-systems $(POWERCUT_FILE_SYSTEMS)
@@ -97,7 +122,7 @@ powercut: configure
 # Nine virtual days of the headless game with 199 heroes at work: memory
 # must stay flat and the save whole (about ten minutes).
 soak: configure
-	cmake --build --preset default --target capeworks crash_check
+	cmake --build --preset default --target capeworks crash_check --parallel $(JOBS)
 	python3 tests/soak/soak.py --game build/capeworks --checker build/crash_check \
 	  --fixture $(CRASH_FIXTURE) --work build/soak
 
@@ -107,82 +132,113 @@ soak: configure
 measure: build measure-deps
 	tools/measure_cpu.sh build/capeworks
 
-# The program, its content, desktop entry, icons and metainfo under PREFIX.
+# The program (stripped), its content, desktop entry, icons and metainfo
+# under PREFIX.
 install: build
-	cmake --install build --prefix $(PREFIX)
+	cmake --install build --prefix $(PREFIX) --strip
 
-# A Debian package of the same, in build/.
+# A Debian package of the same, in build/: built with Debian's hardening
+# flags, and byte for byte the same from the same commit (its files carry
+# the time of the last commit).
 deb: build
-	cd build && cpack -G DEB
+	cd build && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB
 
 # The software centres' screenshots, through the headless mode, in build/screenshots.
 screenshots: build
 	cmake --build --preset default --target screenshots
 
+# The release build's flags, the game's alone as much as the whole build's:
+# Debian's hardening (fortified functions, stack protector, position
+# independence, full RELRO and immediate binding), from dpkg-buildflags.
+HARDENING := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+BUILD_FLAGS = -DCMAKE_CXX_FLAGS="$$($(HARDENING) CPPFLAGS) $$($(HARDENING) CXXFLAGS)" \
+              -DCMAKE_EXE_LINKER_FLAGS="$$($(HARDENING) LDFLAGS)"
+# The time the package's files carry: the last commit's.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
+
 configure: deps
-	cmake --preset default >/dev/null
+	cmake --preset default -DCAPEWORKS_TESTS=ON -DCAPEWORKS_BENCH=ON $(BUILD_FLAGS) >/dev/null
 
 # The game for the browser, into build-web/ (the icons are drawn by the
 # native svgpng tool).
 web: configure
-	cmake --build --preset default --target svgpng
+	cmake --build --preset default --target svgpng --parallel $(JOBS)
 	$(WEB_ENV) emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DCAPEWORKS_WEB_SITE=$(CURDIR)/build-web -DCAPEWORKS_SVGPNG=$(CURDIR)/build/svgpng >/dev/null
-	$(WEB_ENV) cmake --build build-web/cmake -j 8
+	$(WEB_ENV) cmake --build build-web/cmake --parallel $(JOBS)
 
 # Serves build-web/ on http://127.0.0.1:8000 (PORT=N for another port).
 serve: web
 	node src/app/web/serve.mjs build-web $(or $(PORT),8000)
 
-# The browser tests' tools, from the npm registry as the lock file says.
+# The browser tests' tools, from the npm registry as the lock file says,
+# and a check that this Node.js and chromium are new enough for them.
 web-test-deps: deps $(WEB_STAMP)
+	node tests/app/web/preflight.mjs
 
 $(WEB_STAMP): tests/app/web/package-lock.json
 	cd tests/app/web && npm ci --no-audit --no-fund
 	@touch $@
 
+# A clean Debian 12 root in build-fresh/, the checkout's last commit cloned
+# into it, and `make run` (a headless start) and `make test` run there as
+# root and as a user with sudo, with the time and disk of each (half an hour
+# or more; needs root and mmdebstrap).
+fresh: $(FRESH_STAMP)
+	tools/fresh/fresh.sh
+
+$(FRESH_STAMP):
+	$(call install_packages,$(FRESH_PACKAGES),$@)
+
+game-deps: $(GAME_STAMP)
 deps: $(STAMP)
 
-# Installs the Debian packages of $(1) that are missing.
+# Installs the Debian packages of $(1) that are missing, as root or through
+# sudo; without either it says what to install and stops. Any npm counts
+# (a Node.js from elsewhere carries its own).
 define install_packages
 	@missing=""; for p in $(1); do \
+	  [ $$p = npm ] && command -v npm >/dev/null 2>&1 && continue; \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
-	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
 	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then sudo=""; \
+	  elif command -v sudo >/dev/null 2>&1; then sudo=sudo; \
+	  else \
+	    echo "capeworks: missing Debian packages; as root run: apt-get install$$missing" >&2; \
+	    exit 1; \
+	  fi; \
 	  echo "Installing:$$missing"; \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update -q && \
+	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q \
+	    --no-install-recommends $$missing; \
 	fi
+	@mkdir -p $(dir $(2)) && touch $(2)
 endef
 
+$(GAME_STAMP):
+	$(call install_packages,$(GAME_PACKAGES),$@)
+
 $(STAMP):
-	$(call install_packages,$(PACKAGES))
-	@mkdir -p build && touch $@
+	$(call install_packages,$(ALL_PACKAGES),$@)
 
 measure-deps: $(MEASURE_STAMP)
 
 $(MEASURE_STAMP):
-	@missing=""; for p in $(MEASURE_PACKAGES); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
-	fi
-	@mkdir -p build && touch $@
+	$(call install_packages,$(MEASURE_PACKAGES),$@)
+
+$(POWERCUT_STAMP):
+	$(call install_packages,$(POWERCUT_PACKAGES),$@)
 
 $(FUZZ_STAMP): $(STAMP)
-	$(call install_packages,$(FUZZ_PACKAGES))
-	@mkdir -p build-fuzz && touch $@
+	$(call install_packages,$(FUZZ_PACKAGES),$@)
 
 # Each target runs FUZZ_SECONDS from its committed seeds and reproducers,
 # growing its own corpus in build-fuzz/corpus/; a fault is written to
 # build-fuzz/faults/TARGET/ and stops the run.
 fuzz: $(FUZZ_STAMP)
 	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz
+	cmake --build --preset fuzz --parallel $(JOBS)
 	@for t in $(FUZZ_TARGETS); do \
 	  case $$t in content) len=8192;; *) len=81920;; esac; \
 	  case $$t in startup) dict=save;; *) dict=$$t;; esac; \

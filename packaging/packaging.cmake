@@ -71,7 +71,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CAPEWORKS_HOMEPAGE})
 # The dependencies: the libraries the program links, and the fonts.
-set(CAPEWORKS_FONT_PACKAGES "fonts-comic-neue, fonts-dejavu-core, fonts-noto-color-emoji")
+set(CAPEWORKS_FONT_PACKAGES "fonts-comic-neue, fonts-dejavu-core")
+# A colour emoji a player types into a name shows in colour with this font.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-color-emoji")
 configure_file(${PACKAGING_DIR}/cpack_options.cmake.in ${CMAKE_BINARY_DIR}/packaging/cpack_options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/cpack_options.cmake)
 # One package of everything but the program in bin/.
@@ -96,6 +98,13 @@ if(CAPEWORKS_TESTS)
   add_test(NAME desktop.no_fonts
     COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:capeworks>
             -DWORK=${CMAKE_BINARY_DIR}/desktop-tests/no-fonts -P ${DESKTOP_TESTS}/no_fonts.cmake)
+  find_file(DEJAVU_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
+  add_test(NAME desktop.emoji_name_without_emoji_font
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:capeworks> -DSOURCE=${CMAKE_SOURCE_DIR} -DFONT=${DEJAVU_BOLD}
+            -DWORK=${CMAKE_BINARY_DIR}/desktop-tests/emoji-name -P ${DESKTOP_TESTS}/emoji_name.cmake)
+  add_test(NAME desktop.no_display
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:capeworks>
+            -DWORK=${CMAKE_BINARY_DIR}/desktop-tests/no-display -P ${DESKTOP_TESTS}/no_display.cmake)
   # The window game with each way of having no sound, through SDL's
   # off-screen video driver.
   foreach(audio "none" "alsa;ALSA_CONFIG_PATH=/nonexistent" "pulseaudio;PULSE_SERVER=unix:/nonexistent")

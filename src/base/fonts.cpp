@@ -82,10 +82,6 @@ std::string missing_fonts(const FontFiles& fonts, const std::vector<std::string>
     missing.push_back(
         "a font for the game's texts: Comic Neue Bold (ComicNeue-Bold.otf, Debian package fonts-comic-neue) "
         "or DejaVu Sans Bold (DejaVuSans-Bold.ttf, Debian package fonts-dejavu-core)");
-  if (fonts.emoji.empty())
-    missing.push_back(
-        "the colour emoji font for the pictures: Noto Color Emoji (NotoColorEmoji.ttf, Debian package "
-        "fonts-noto-color-emoji)");
   if (missing.empty()) return "";
   std::string out = "missing ";
   for (size_t i = 0; i < missing.size(); ++i) out += (i ? "; and " : "") + missing[i];

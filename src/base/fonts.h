@@ -1,6 +1,7 @@
 // The desktop's fonts: the game font, the fallback for characters it lacks,
-// and the colour emoji font the catalogue pictures are drawn with. They are
-// found by file name in the font folders of the freedesktop layout (the
+// and, when the system has it, a colour emoji font for an emoji a player
+// types into a name (without it such a character is drawn by the fallback,
+// or left out). They are found by file name in the font folders of the freedesktop layout (the
 // folders fontconfig reads on Debian), so any system that keeps the same
 // files works; a missing font is named at start with the package that has it.
 #pragma once
@@ -13,7 +14,7 @@ namespace cw {
 struct FontFiles {
   std::string game;      // Comic Neue Bold, "" when not found
   std::string fallback;  // DejaVu Sans Bold
-  std::string emoji;     // Noto Color Emoji
+  std::string emoji;     // Noto Color Emoji, optional
 };
 
 // $XDG_DATA_HOME/fonts (default ~/.local/share/fonts), ~/.fonts and
@@ -25,9 +26,9 @@ std::vector<std::string> font_folders(const char* xdg_data_home, const char* xdg
 // that has one wins.
 FontFiles find_fonts(const std::vector<std::string>& folders);
 
-// "" when the game can draw its texts and pictures, else a message naming
-// every missing font, its Debian package and the folders searched. Text
-// needs the game font or its fallback; the pictures need the emoji font.
+// "" when the game can draw its texts, else a message naming the missing
+// fonts, their Debian packages and the folders searched: text needs the
+// game font or its fallback. The emoji font is never required.
 std::string missing_fonts(const FontFiles& fonts, const std::vector<std::string>& folders);
 
 // The fonts of this system, looked up once from the environment.

@@ -54,16 +54,25 @@ TEST_F(FontSearch, FindsEachFontInSubfoldersTheFirstFolderWinning) {
   EXPECT_EQ(missing_fonts(f, folders_), "");
 }
 
+TEST_F(FontSearch, EitherTextFontIsEnoughWithoutTheEmojiFont) {
+  for (const char* file : {"ComicNeue-Bold.otf", "DejaVuSans-Bold.ttf"}) {
+    fs::remove_all(root_);
+    for (const std::string& f : folders_) fs::create_directories(f);
+    put(1, file);
+    FontFiles f = find_fonts(folders_);
+    EXPECT_EQ(f.emoji, "");
+    EXPECT_EQ(missing_fonts(f, folders_), "") << file;
+  }
+}
+
 TEST_F(FontSearch, NamesWhatIsMissingWithItsPackageAndWhereItLooked) {
   struct Case {
     std::vector<std::string> present;
     std::vector<std::string> named, not_named;
   };
   const Case cases[] = {
-      {{}, {"Comic Neue", "fonts-comic-neue", "DejaVu Sans", "fonts-dejavu-core", "fonts-noto-color-emoji"}, {}},
-      {{"DejaVuSans-Bold.ttf"}, {"fonts-noto-color-emoji"}, {"fonts-comic-neue"}},
-      {{"ComicNeue-Bold.ttf"}, {"fonts-noto-color-emoji"}, {"fonts-dejavu-core"}},
-      {{"NotoColorEmoji.ttf"}, {"fonts-comic-neue", "fonts-dejavu-core"}, {"fonts-noto-color-emoji"}},
+      {{}, {"Comic Neue", "fonts-comic-neue", "DejaVu Sans", "fonts-dejavu-core"}, {"emoji"}},
+      {{"NotoColorEmoji.ttf"}, {"fonts-comic-neue", "fonts-dejavu-core"}, {"emoji"}},
   };
   for (const Case& c : cases) {
     fs::remove_all(root_);

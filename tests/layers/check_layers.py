@@ -3,8 +3,8 @@
 layer above its own, only src/app/desktop includes SDL and only src/app/web
 includes emscripten.
 
-The layers and their folders, top to bottom, are read from the list in
-docs/layout.md (the fenced block after its "layers:" marker): each line is a
+The layers and their folders, top to bottom, are read from the list in the
+README (the fenced block after its "layers:" marker): each line is a
 layer's name, then the folders under src/ that hold it, then what it is. The
 rules layer has no folder: it is the files of RULES below, which live in the
 game's folders.
@@ -18,7 +18,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SRC = os.path.join(ROOT, "src")
-LIST = os.path.join(ROOT, "docs", "layout.md")
+LIST = os.path.join(ROOT, "README.md")
 
 # The files of the rules layer, by their path under src without extension.
 RULES = {
@@ -68,7 +68,7 @@ def main():
     listed = {f for _, folders in LAYERS for f in folders}
     for entry in sorted(os.listdir(SRC)):
         if os.path.isdir(os.path.join(SRC, entry)) and entry not in listed:
-            problems.append("src/%s: a folder that no layer of docs/layout.md names" % entry)
+            problems.append("src/%s: a folder that no layer of the README's list names" % entry)
         elif os.path.isfile(os.path.join(SRC, entry)):
             problems.append("src/%s: a file outside every layer's folder" % entry)
     include = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')

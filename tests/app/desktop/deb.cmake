@@ -1,18 +1,36 @@
 # make deb: the package holds the installation under /usr, depends on the
-# Debian libraries the program links and the fonts it reads, passes lintian,
-# and its program, unpacked into a scratch root, plays a short script with
-# the content of that root.
+# Debian libraries the program links and the fonts it reads, passes lintian
+# (its hardening checks too), comes out byte for byte the same when packed
+# again with the same SOURCE_DATE_EPOCH, and its program, unpacked into a
+# scratch root, plays a short script with the content of that root.
 file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${CPACK} -G DEB -B ${WORK} WORKING_DIRECTORY ${BUILD}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-file(GLOB deb ${WORK}/capeworks_*.deb)
-if(NOT rc EQUAL 0 OR NOT deb)
-  message(FATAL_ERROR "cpack failed:\n${out}")
+foreach(pass first second)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1700000000 ${CPACK} -G DEB -B ${WORK}/${pass}
+                  WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  file(GLOB deb ${WORK}/${pass}/capeworks_*.deb)
+  if(NOT rc EQUAL 0 OR NOT deb)
+    message(FATAL_ERROR "cpack failed:\n${out}")
+  endif()
+  if(pass STREQUAL "first")
+    set(first ${deb})
+    # The second packing stages every file anew, a second or more later.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${first} ${deb} RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  execute_process(COMMAND dpkg-deb --contents ${first} OUTPUT_VARIABLE a)
+  execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE b)
+  message(FATAL_ERROR "two packings of the same build differ:\n${a}\n---\n${b}")
 endif()
 
 execute_process(COMMAND dpkg-deb --field ${deb} Package Section Depends OUTPUT_VARIABLE fields)
+execute_process(COMMAND dpkg-deb --field ${deb} Depends OUTPUT_VARIABLE depends)
+if(depends MATCHES "emoji")
+  message(FATAL_ERROR "the package depends on an emoji font the game does not need:\n${depends}")
+endif()
 foreach(wanted "Package: capeworks" "Section: games" "libsdl2-2.0-0 (" "libsdl2-ttf-2.0-0 (" "libsdl2-image-2.0-0 ("
-               "libsdl2-mixer-2.0-0 (" "libstdc++6 (" "fonts-comic-neue" "fonts-dejavu-core" "fonts-noto-color-emoji")
+               "libsdl2-mixer-2.0-0 (" "libstdc++6 (" "fonts-comic-neue" "fonts-dejavu-core")
   string(FIND "${fields}" "${wanted}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package's fields lack '${wanted}':\n${fields}")
@@ -34,8 +52,9 @@ if(contents MATCHES "usr/bin/|/usr/local/|${BUILD}")
   message(FATAL_ERROR "the package holds files outside its layout:\n${contents}")
 endif()
 
-execute_process(COMMAND lintian --fail-on error,warning ${deb} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
+execute_process(COMMAND lintian --fail-on error,warning --display-info ${deb}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR out MATCHES "hardening-")
   message(FATAL_ERROR "lintian:\n${out}${err}")
 endif()
 

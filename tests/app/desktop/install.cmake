@@ -1,11 +1,12 @@
-# make install into a scratch prefix: every file in its place, the desktop
+# make install (stripped) into a scratch prefix: every file in its place, a
+# program without debugging sections, the desktop
 # entry and the metainfo pass their validators, and the installed program
 # plays the screenshot tour (which takes every picture the metainfo names)
 # with the content of the installation.
 file(REMOVE_RECURSE ${WORK})
 set(PREFIX ${WORK}/prefix)
 set(ID com.capeworks.agency)
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --strip
                 RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed with exit code ${rc}")
@@ -22,6 +23,11 @@ foreach(f ${expected})
     message(FATAL_ERROR "make install left out ${f}")
   endif()
 endforeach()
+
+execute_process(COMMAND readelf -S ${PREFIX}/bin/capeworks OUTPUT_VARIABLE sections)
+if(sections MATCHES "\\.debug_|\\.symtab")
+  message(FATAL_ERROR "make install left the program unstripped:\n${sections}")
+endif()
 
 foreach(check
     "desktop-file-validate;${PREFIX}/share/applications/${ID}.desktop"

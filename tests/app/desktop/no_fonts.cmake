@@ -9,8 +9,7 @@ execute_process(
 if(NOT rc EQUAL 1)
   message(FATAL_ERROR "with no fonts the game exited with ${rc}, expected 1\n${err}")
 endif()
-foreach(named "Comic Neue" "fonts-comic-neue" "DejaVu Sans" "fonts-dejavu-core" "Noto Color Emoji"
-              "fonts-noto-color-emoji" "${WORK}/fonts")
+foreach(named "Comic Neue" "fonts-comic-neue" "DejaVu Sans" "fonts-dejavu-core" "${WORK}/fonts")
   string(FIND "${err}" "${named}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the message does not name ${named}:\n${err}")

@@ -2,10 +2,11 @@
 // chromium started headless (a failure to start is a test failure that
 // names the reason), and a player for .cwscript files that plays them
 // with real touch events on the page as a finger would.
-import { accessSync, constants, existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
-import { delimiter, dirname, join, resolve } from 'node:path';
+import { existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { findChromium } from './chromium.mjs';
 import { serve } from '../../../src/app/web/serve.mjs';
 
 export const here = dirname(fileURLToPath(import.meta.url));
@@ -32,18 +33,6 @@ export async function serveSite(site, mounts = {}) {
   for (const f of ['index.html', 'capeworks.js', 'capeworks.wasm', 'capeworks.data', 'sw.js'])
     if (!existsSync(join(site, f))) fail(`${site} lacks ${f}: build it with make web`);
   return serve({ root: site, port: 0, mounts });
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter))
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  return null;
 }
 
 export async function launch() {

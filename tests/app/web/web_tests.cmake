@@ -9,6 +9,10 @@ if(NOT NODE)
   set(NODE node)  # the tests then fail, naming the missing program
 endif()
 set(WEB_SITE ${CMAKE_SOURCE_DIR}/build-web)
+# First: a Node.js or chromium too old for the pinned playwright-core is
+# named once, and the browser tests do not run.
+add_test(NAME web.preflight COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/preflight.mjs)
+set_tests_properties(web.preflight PROPERTIES FIXTURES_SETUP web_tools)
 add_test(NAME web.browser
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/browser_test.mjs --site ${WEB_SITE}
           --out ${CMAKE_BINARY_DIR}/web-runs/browser)
@@ -20,4 +24,4 @@ add_test(NAME web.determinism
 add_test(NAME web.storage
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/storage_test.mjs --site ${WEB_SITE}
           --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/storage)
-set_tests_properties(web.browser web.determinism web.storage PROPERTIES TIMEOUT 900)
+set_tests_properties(web.browser web.determinism web.storage PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED web_tools)
