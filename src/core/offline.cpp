@@ -98,10 +98,10 @@ class HeroReplay {
         if (done.went_home) {
           working_[r] = 0;
           follow(r, static_cast<double>(second));
-        } else if (const double now = static_cast<double>(second); now + 60 <= end_) {
+        } else if (second + 60 < head_.size()) {  // second + 60 <= end_, both whole
           queue(r, second + 60);  // still at work: its next deed a minute on, as follow queues it
         } else {
-          h.deedcountdown = 60 - (end_ - now);
+          h.deedcountdown = 60 - (end_ - static_cast<double>(second));
         }
       }
     }
@@ -158,7 +158,7 @@ class HeroReplay {
       bool rested = false;
       while (now < end_) {
         now += 1;
-        if (health == health_limit && energy == energy_limit && assigned) {
+        if (assigned && health == health_limit && energy == energy_limit) {
           rested = true;
           break;
         }

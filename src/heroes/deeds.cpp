@@ -22,7 +22,9 @@ constexpr double kCrystalLimit = 9999;
 inline double round_half_away(double x) {
   if (!(x >= 0 && x < 4503599627370496.0)) return std::round(x);
   const double t = static_cast<double>(static_cast<long long>(x));
-  return x - t >= 0.5 ? t + 1 : t;
+  // Adding 0 or 1 without a branch: the fraction is a coin toss the
+  // processor cannot foresee (t + 0 is t).
+  return t + static_cast<double>(x - t >= 0.5);
 }
 
 // The rounded draw of Random::rounded, made here so that it inlines into
