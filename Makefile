@@ -54,7 +54,7 @@ FUZZ_SECONDS ?= 180
 FUZZ_TARGETS ?= save startup content script
 
 .PHONY: run game test sanitize build bench measure measure-deps deps game-deps configure clean install deb \
-        screenshots web serve web-test-deps fuzz crashtest soak powercut fresh
+        screenshots web serve web-test-deps measure-web fuzz crashtest soak powercut fresh
 
 run: game
 	./build/capeworks $(ARGS)
@@ -159,17 +159,31 @@ SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
 configure: deps
 	cmake --preset default -DCAPEWORKS_TESTS=ON -DCAPEWORKS_BENCH=ON $(BUILD_FLAGS) >/dev/null
 
-# The game for the browser, into build-web/ (the icons are drawn by the
-# native svgpng tool).
+# The game for the browser: the site alone in build-web/site, ready for any
+# static host (docs/browser.md), the build's own files in build-web/cmake
+# (the icons are drawn by the native svgpng tool).
 web: configure
 	cmake --build --preset default --target svgpng --parallel $(JOBS)
 	$(WEB_ENV) emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DCAPEWORKS_WEB_SITE=$(CURDIR)/build-web -DCAPEWORKS_SVGPNG=$(CURDIR)/build/svgpng >/dev/null
+	  -DCAPEWORKS_WEB_SITE=$(CURDIR)/build-web/site -DCAPEWORKS_SVGPNG=$(CURDIR)/build/svgpng >/dev/null
 	$(WEB_ENV) cmake --build build-web/cmake --parallel $(JOBS)
 
-# Serves build-web/ on http://127.0.0.1:8000 (PORT=N for another port).
+# Serves build-web/site on http://127.0.0.1:8000 (PORT=N for another port).
 serve: web
-	node src/app/web/serve.mjs build-web $(or $(PORT),8000)
+	node src/app/web/serve.mjs build-web/site $(or $(PORT),8000)
+
+# The browser build measured (a few minutes): the figures script and
+# Lighthouse on a phone profile, unthrottled and with the processor slowed
+# four times, printed as a table. Lighthouse has its own lock file in
+# tools/measure-web and is installed only here, not by `make test`.
+MEASURE_WEB_STAMP := tools/measure-web/node_modules/.lock-$(shell cat tools/measure-web/package-lock.json 2>/dev/null | md5sum | cut -c1-8)
+
+measure-web: web web-test-deps $(MEASURE_WEB_STAMP)
+	node tools/measure-web/measure.mjs --site build-web/site
+
+$(MEASURE_WEB_STAMP): tools/measure-web/package-lock.json
+	cd tools/measure-web && npm ci --no-audit --no-fund
+	@touch $@
 
 # The browser tests' tools, from the npm registry as the lock file says,
 # and a check that this Node.js and chromium are new enough for them.

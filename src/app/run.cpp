@@ -18,9 +18,9 @@ double system_now_days() {
 
 }  // namespace
 
-void RunParts::load_content() {
+void RunParts::load_content(bool check_picture_files) {
   pictures.load_folder(content_dir() + "/pictures");
-  pictures.check_files();
+  if (check_picture_files) pictures.check_files();
   sounds.load_folder(content_dir() + "/sounds");
   check_content();
 }

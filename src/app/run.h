@@ -113,8 +113,10 @@ struct RunParts {
   RunParts(const RunParts&) = delete;
   RunParts& operator=(const RunParts&) = delete;
 
-  // Reads and checks every content file (throws ContentError).
-  void load_content();
+  // Reads and checks every content file (throws ContentError). The
+  // browser leaves out reading every picture file through once: its
+  // content arrives packed by the build, checked against its size and hash.
+  void load_content(bool check_picture_files = true);
   // The journal (kept in memory when `keep_lines`, written to the options'
   // file when they name one), the random generator's seed, and the clock:
   // virtual (a frame is 1/60 s) or the front end's real seconds.

@@ -106,9 +106,12 @@ void FallingCoins::draw(World& w) {
                                     {206, 1.7, 420}, {252, 2.2, 20}, {298, 2.0, 260}, {338, 2.5, 560}};
   const PictureId id = picture_id(w, "ambient_coin");
   const double t = static_cast<double>(w.frame_number());
+  // The lanes over "Loading the agency..." (x 70 to 290, at y 560) end
+  // above it, so that no coin ever crosses the text.
   for (const Lane& l : kLanes) {
     PictureDraw how;
-    const double y = std::fmod(l.start + t * l.speed, 700.0) - 30;
+    const double fall = std::abs(l.x - 180) < 120 ? 560.0 : 700.0;
+    const double y = std::fmod(l.start + t * l.speed, fall) - 30;
     how.frame = static_cast<int>(t / 6 + l.start) % 4;
     w.canvas().picture(id, l.x, y, how);
   }

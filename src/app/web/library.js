@@ -401,6 +401,30 @@ mergeInto(LibraryManager.library, {
     CW.buffers[UTF8ToString(namePtr)] = buffer;
   },
 
+  // The sound maker runs in a worker of its own code (capeworks_synth.js),
+  // started at the first long sound with the recipes of content/sounds.
+  cwjs_audio_make__deps: ['$CW'],
+  cwjs_audio_make: function (namePtr) {
+    var a = CW.audio;
+    if (!a) return;
+    if (!CW.maker) {
+      var recipes = FS.readdir('/content/sounds').filter(function (f) { return /\.sound$/.test(f); }).sort()
+        .map(function (f) { return ['/content/sounds/' + f, FS.readFile('/content/sounds/' + f, { encoding: 'utf8' })]; });
+      CW.maker = new Worker(CW.makerUrl || 'capeworks_synth.js');
+      CW.maker.onmessage = function (e) {
+        var m = e.data;
+        if (!m.left.length) return;
+        var buffer = a.createBuffer(2, m.left.length, m.rate);
+        buffer.copyToChannel(m.left, 0);
+        buffer.copyToChannel(m.right, 1);
+        CW.buffers[m.name] = buffer;
+        Module.ccall('cw_audio_arrived', null, ['string'], [m.name]);
+      };
+      CW.maker.postMessage({ recipes: recipes });
+    }
+    CW.maker.postMessage({ name: UTF8ToString(namePtr), rate: a.sampleRate });
+  },
+
   cwjs_audio_play__deps: ['$CW'],
   cwjs_audio_play: function (voice, namePtr, offset, volume) {
     var a = CW.audio, buffer = CW.buffers[UTF8ToString(namePtr)];
@@ -520,7 +544,7 @@ mergeInto(LibraryManager.library, {
       f.blur();
       return;
     }
-    var r = window.devicePixelRatio || 1;
+    var r = CW.ratio || window.devicePixelRatio || 1;  // the canvas's pixels to a CSS pixel
     f.style.left = x / r + 'px';
     f.style.top = y / r + 'px';
     f.style.width = w / r + 'px';

@@ -45,10 +45,10 @@ function lookup(folders, urlPath) {
 }
 
 // Starts serving; resolves to { server, url, sent } where sent counts the
-// bytes of the bodies sent so far.
+// bytes of the bodies sent so far and sent.files the paths sent in full.
 export function serve({ root, port = 8000, mounts = {} }) {
   const folders = [...Object.entries(mounts), ['/', root]].map(([p, f]) => [p, resolve(f)]);
-  const counter = { bytes: 0 };
+  const counter = { bytes: 0, files: [] };
   const zipped = new Map();  // file -> its gzip form, made once
   const server = createServer(async (req, res) => {
     if (req.method !== 'GET' && req.method !== 'HEAD') {
@@ -83,6 +83,7 @@ export function serve({ root, port = 8000, mounts = {} }) {
       res.writeHead(200, headers);
       if (req.method === 'GET') {
         counter.bytes += body.length;
+        counter.files.push(req.url.split('?')[0]);
         res.end(body);
       } else {
         res.end();
@@ -100,7 +101,7 @@ export function serve({ root, port = 8000, mounts = {} }) {
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  const root = process.argv[2] || 'build-web';
+  const root = process.argv[2] || 'build-web/site';
   const port = Number(process.argv[3] || 8000);
   try {
     await stat(join(root, 'capeworks.js'));

@@ -1,7 +1,23 @@
-# Lays out the site around the linked game: the page and its script, the
-# manifest, the game font, the icons drawn from the game's art, and the
-# offline cache that lists every file with a version made of their hashes.
-foreach(f index.html app.js saves.js manifest.webmanifest)
+# Lays out the site around the linked game: the code and content from the
+# build folder, the page, the manifest, the game font, the icons drawn from
+# the game's art; then site_index.cmake writes the page's script and the
+# offline cache with the hash of every file.
+file(MAKE_DIRECTORY ${SITE})
+foreach(f capeworks.wasm capeworks.data capeworks_synth.js capeworks_synth.wasm)
+  configure_file(${LINKED}/${f} ${SITE}/${f} COPYONLY)
+endforeach()
+# The content packer names each build with a random id (kept for a cache
+# the game does not use); the id made of the content's hash gives the same
+# site for the same sources, byte for byte.
+file(READ ${LINKED}/capeworks.js code)
+file(SHA256 ${LINKED}/capeworks.data data_hash)
+string(SUBSTRING ${data_hash} 0 32 h)
+string(REGEX REPLACE "(^........)(....)(....)(....)(.*)" "\\1-\\2-\\3-\\4-\\5" uuid ${h})
+string(REGEX REPLACE "\"package_uuid\":\"[-0-9a-f]+\"" "\"package_uuid\":\"${uuid}\"" code "${code}")
+file(WRITE ${SITE}/capeworks.js.new "${code}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SITE}/capeworks.js.new ${SITE}/capeworks.js)
+file(REMOVE ${SITE}/capeworks.js.new)
+foreach(f index.html saves.js manifest.webmanifest)
   configure_file(${WEB_DIR}/site/${f} ${SITE}/${f} COPYONLY)
 endforeach()
 if(NOT EXISTS ${FONT})
@@ -41,19 +57,4 @@ else()
   file(REMOVE ${icon_svg}.new)
 endif()
 
-set(files index.html app.js saves.js capeworks.js capeworks.wasm capeworks.data manifest.webmanifest
-          fonts/ComicNeue-Bold.otf icons/icon.svg icons/icon-192.png icons/icon-512.png)
-set(hashes "")
-set(list "'./'")
-foreach(f ${files})
-  if(NOT EXISTS ${SITE}/${f})
-    message(FATAL_ERROR "the site lacks ${f}")
-  endif()
-  file(SHA256 ${SITE}/${f} h)
-  string(APPEND hashes ${h})
-  string(APPEND list ", '${f}'")
-endforeach()
-string(SHA256 version "${hashes}")
-string(SUBSTRING ${version} 0 16 VERSION)
-set(FILES ${list})
-configure_file(${WEB_DIR}/site/sw.js.in ${SITE}/sw.js @ONLY)
+include(${WEB_DIR}/site_index.cmake)

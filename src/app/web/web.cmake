@@ -1,8 +1,11 @@
 # The browser build (emcmake): the game library and the browser front end, linked
 # into capeworks.js + capeworks.wasm with the content packed beside them,
-# then the site around them (page, manifest, icons, font, offline cache).
+# and the sound maker that runs in a worker (capeworks_synth.js + .wasm);
+# all are linked in the build folder, then the site is laid out in a folder
+# of its own: page, code, content, manifest, icons, font, offline cache.
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/app/web)
-set(CAPEWORKS_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "Folder the site is written into")
+set(CAPEWORKS_WEB_SITE ${CMAKE_BINARY_DIR}/../site CACHE PATH "Folder the site is written into (nothing else goes there)")
+set(WEB_LINKED ${CMAKE_BINARY_DIR}/linked)
 set(CAPEWORKS_SVGPNG "" CACHE FILEPATH "The native svgpng tool, which draws the icons")
 set(CAPEWORKS_GAME_FONT /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf CACHE FILEPATH "The game font")
 
@@ -27,13 +30,28 @@ target_link_options(capeworks_web PRIVATE ${WEB_FLAGS}
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString)
 set_target_properties(capeworks_web PROPERTIES
   OUTPUT_NAME capeworks SUFFIX ".js"
-  RUNTIME_OUTPUT_DIRECTORY ${CAPEWORKS_WEB_SITE}
+  RUNTIME_OUTPUT_DIRECTORY ${WEB_LINKED}
   LINK_DEPENDS "${WEB_DIR}/library.js;${CONTENT_FILES}")
+
+# The sound maker: the synthesiser alone, for a Web Worker.
+add_executable(capeworks_synth ${WEB_DIR}/synth/synth_worker.cpp)
+target_link_libraries(capeworks_synth PRIVATE capeworks_core)
+target_link_options(capeworks_synth PRIVATE ${WEB_FLAGS}
+  "SHELL:--pre-js ${WEB_DIR}/synth/worker_pre.js"
+  -sENVIRONMENT=worker
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall)
+set_target_properties(capeworks_synth PROPERTIES
+  OUTPUT_NAME capeworks_synth SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${WEB_LINKED}
+  LINK_DEPENDS "${WEB_DIR}/synth/worker_pre.js")
 
 file(GLOB SITE_FILES CONFIGURE_DEPENDS ${WEB_DIR}/site/*)
 # The site around the game, laid out again at every build (it is quick).
 add_custom_target(capeworks_site ALL
-  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${WEB_DIR} -DSITE=${CAPEWORKS_WEB_SITE} -DCONTENT=${CMAKE_SOURCE_DIR}/content
+  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${WEB_DIR} -DSITE=${CAPEWORKS_WEB_SITE} -DLINKED=${WEB_LINKED}
+          -DCONTENT=${CMAKE_SOURCE_DIR}/content
           -DSVGPNG=${CAPEWORKS_SVGPNG} -DFONT=${CAPEWORKS_GAME_FONT} -P ${WEB_DIR}/site.cmake
-  DEPENDS capeworks_web ${SITE_FILES}
+  DEPENDS capeworks_web capeworks_synth ${SITE_FILES} ${WEB_DIR}/site.cmake ${WEB_DIR}/site_index.cmake
   VERBATIM)

@@ -129,7 +129,7 @@ std::string g_answer;
 
 bool setup(Run& run) {
   set_content_dir("/content");
-  run.load_content();
+  run.load_content(/*check_picture_files=*/false);
   run.make_journal(run.scripted);
   run.seed_random();
   const double t0 = emscripten_get_now();
@@ -292,6 +292,11 @@ EMSCRIPTEN_KEEPALIVE void cw_shown() {
 // The browser allows sound (after the first touch or key).
 EMSCRIPTEN_KEEPALIVE void cw_audio_started() {
   if (g_run && g_run->web_audio && !g_run->away) g_run->web_audio->started();
+}
+
+// The sound maker's worker has made a sound.
+EMSCRIPTEN_KEEPALIVE void cw_audio_arrived(const char* sound) {
+  if (g_run && g_run->web_audio) g_run->web_audio->arrived(sound);
 }
 
 // The HTML field's text changed; keys: 1 Enter (OK), 2 Escape (Cancel).

@@ -22,6 +22,10 @@ SoundHandle WebAudio::play(std::string_view sound) {
 void WebAudio::hear(SoundHandle handle, Voice& v) {
   if (!bank_.has(v.sound)) return;
   if (!loaded_.count(v.sound)) {
+    if (bank_.duration(v.sound) > kMadeAside) {
+      if (asked_.insert(v.sound).second) cwjs_audio_make(v.sound.c_str());
+      return;
+    }
     std::vector<std::int16_t> samples = bank_.render(v.sound, cwjs_audio_rate());
     cwjs_audio_load(v.sound.c_str(), samples.data(), static_cast<int>(samples.size() / 2));
     loaded_.insert(v.sound);
@@ -34,6 +38,15 @@ void WebAudio::started() {
   double now = now_();
   for (auto& [h, v] : voices_)
     if (!v.heard && now < v.ends) hear(h, v);
+}
+
+void WebAudio::arrived(const std::string& sound) {
+  asked_.erase(sound);
+  loaded_.insert(sound);
+  if (!cwjs_audio_running()) return;
+  double now = now_();
+  for (auto& [h, v] : voices_)
+    if (v.sound == sound && !v.heard && now < v.ends) hear(h, v);
 }
 
 void WebAudio::stopped() {

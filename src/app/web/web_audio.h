@@ -1,5 +1,8 @@
 // Sound through Web Audio. Each sound is synthesised once from its recipe
-// at the browser's sample rate and kept as an audio buffer. The browser
+// at the browser's sample rate and kept as an audio buffer: the short ones
+// at once, the long ones (the music, the ambience) by the sound maker in a
+// worker, so that no frame waits for them; they start once made, where
+// they would be by then. The browser
 // lets sound start only after the player's first touch: until then a
 // sound "plays" silently for its length, and the music and ambience that
 // are still within their length when sound is allowed start where they
@@ -28,6 +31,10 @@ class WebAudio : public Audio {
   void started();
   // The browser stopped every sound (the page went to the background).
   void stopped();
+  // The worker has made the sound: the voices still within it start.
+  void arrived(const std::string& sound);
+  // Sounds longer than this (seconds) are made in the worker.
+  static constexpr double kMadeAside = 1.0;
 
  private:
   struct Voice {
@@ -41,6 +48,7 @@ class WebAudio : public Audio {
   std::function<double()> now_;
   std::map<SoundHandle, Voice> voices_;
   std::set<std::string> loaded_;
+  std::set<std::string> asked_;  // of the worker, not yet made
   SoundHandle next_ = 1;
 };
 

@@ -32,6 +32,8 @@ int cwjs_audio_running();
 int cwjs_audio_rate();
 int cwjs_audio_has(const char* name);
 void cwjs_audio_load(const char* name, const std::int16_t* samples, int frames);
+// Asks the worker for the sound; cw_audio_arrived(name) once it is made.
+void cwjs_audio_make(const char* name);
 void cwjs_audio_play(int voice, const char* name, double offset, double volume);
 void cwjs_audio_volume(int voice, double volume, double seconds);
 void cwjs_audio_stop(int voice);

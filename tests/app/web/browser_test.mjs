@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { arg, fail, launch, outFolder, phone, playByTouch, saveValue, serveSite, source, started, watch } from './harness.mjs';
 
-const site = arg('site', join(source, 'build-web'));
+const site = arg('site', join(source, 'build-web/site'));
 const out = outFolder(arg('out', join(source, 'build/web-runs/browser')));
 const scripts = join(source, 'tests/scripts');
 const problems = [];

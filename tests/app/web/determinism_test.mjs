@@ -9,7 +9,7 @@ import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 
 import { basename, join } from 'node:path';
 import { arg, fail, launch, outFolder, serveSite, source, started, watch } from './harness.mjs';
 
-const site = arg('site', join(source, 'build-web'));
+const site = arg('site', join(source, 'build-web/site'));
 const game = arg('game', join(source, 'build/capeworks'));
 const out = outFolder(arg('out', join(source, 'build/web-runs/determinism')));
 const scripts = join(source, 'tests/scripts');
@@ -63,6 +63,7 @@ try {
   const worker = async () => { for (let r; (r = queue.shift());) natives.set(r, await native(r)); };
   const nativeDone = Promise.all([worker(), worker()]);
   const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
+  await context.addInitScript(() => { window.capeworksTestPage = true; });  // the tests' page
   // One page plays every script in turn, each a fresh game; one is opened
   // through the address instead.
   const page = await context.newPage();

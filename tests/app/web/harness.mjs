@@ -35,7 +35,7 @@ export async function serveSite(site, mounts = {}) {
   return serve({ root: site, port: 0, mounts });
 }
 
-export async function launch() {
+export async function launch(extraArgs = []) {
   const executablePath = findChromium();
   if (!executablePath) fail('no chromium on PATH (Debian package chromium, or set CHROMIUM)');
   try {
@@ -43,7 +43,7 @@ export async function launch() {
     return await chromium.launch({
       executablePath,
       args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-             '--disable-component-update', '--disable-sync'],
+             '--disable-component-update', '--disable-sync', ...extraArgs],
     });
   } catch (e) {
     fail(`chromium (${executablePath}) cannot start: ${String(e.message || e).split('\n')[0]}`);
@@ -51,14 +51,19 @@ export async function launch() {
 }
 
 // A phone: 390 x 844 CSS pixels at a device pixel ratio of 2, with touch.
-export async function phone(browser) {
-  return browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true,
-                              isMobile: true });
+// Its pages are the tests' page, which takes the test options (seed, now,
+// script...) from the address; { player: true } opens a player's page,
+// which ignores them.
+export async function phone(browser, { player = false, ...options } = {}) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+                                             hasTouch: true, isMobile: true, ...options });
+  if (!player) await context.addInitScript(() => { window.capeworksTestPage = true; });
+  return context;
 }
 
 export function watch(page, problems) {
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text() + ' (' + (m.location().url || '') + ')'); });
   page.on('response', (r) => { if (r.status() >= 400) problems.push(`${r.status()} for ${r.url()}`); });
 }
 
@@ -139,7 +144,9 @@ export async function playByTouch(page, file, text, out) {
       if (!(await field.evaluate((e) => e === document.activeElement))) fail(`${where}: the text field has no focus`);
       await field.fill('');
       await page.keyboard.type(c.args[0]);
-      await page.keyboard.press('Enter');
+      // A name longer than the field holds is refused as it is typed, with
+      // the game's own message; a shorter one is confirmed with Enter.
+      if ([...c.args[0]].length <= 12) await page.keyboard.press('Enter');
       await until((await frames()) + 2);
     } else if (c.name === 'expect-text' || c.name === 'expect-no-text') {
       const found = (await texts()).split('\n').some((l) => l.split('\t').slice(3).join('\t').includes(c.args[0]));

@@ -8,7 +8,7 @@ find_program(NODE node)
 if(NOT NODE)
   set(NODE node)  # the tests then fail, naming the missing program
 endif()
-set(WEB_SITE ${CMAKE_SOURCE_DIR}/build-web)
+set(WEB_SITE ${CMAKE_SOURCE_DIR}/build-web/site)
 # First: a Node.js or chromium too old for the pinned playwright-core is
 # named once, and the browser tests do not run.
 add_test(NAME web.preflight COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/preflight.mjs)
@@ -19,9 +19,12 @@ add_test(NAME web.browser
 add_test(NAME web.determinism
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/determinism_test.mjs --site ${WEB_SITE}
           --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/determinism)
+add_test(NAME web.phone
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/phone_test.mjs --site ${WEB_SITE}
+          --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/phone)
 # Saves in the browser: storage faults, two pages, leaving the page, and
 # the player's copy moved both ways between the browser and the desktop.
 add_test(NAME web.storage
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/storage_test.mjs --site ${WEB_SITE}
           --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/storage)
-set_tests_properties(web.browser web.determinism web.storage PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED web_tools)
+set_tests_properties(web.browser web.determinism web.storage web.phone PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED web_tools)

@@ -1,32 +1,47 @@
-// Capeworks in the browser: starts the game when its code, content, font
-// and saves are in, runs the frame loop on animation frames, and passes on
-// touches, the mouse, keys and the page going to the background.
+// Capeworks in the browser: loads the game's code and content with a
+// progress bar (and a Retry when a file does not arrive), starts the game
+// when its code, content, font and saves are in, runs the frame loop on
+// animation frames, and passes on touches, the mouse, keys and the page
+// going to the background. A new version that the offline cache takes in
+// while the page is open starts at once, with a short notice.
 //
-// The page's address takes the desktop's test options: ?seed=N&now=TIME
-// &platform=android|ios|other&offline. With ?script=FILE (a .cwscript on
-// this site, and ini=FILE for the save it starts from) the page plays that
-// script in the scripted mode instead, as `--headless --script` does, and
-// shows the outcome; ?scripted opens the scripted mode for a test that
-// hands scripts over through capeworks.runScript().
+// The browser tests' page (they set window.capeworksTestPage before it
+// loads; no address can) takes the desktop's test options in its address:
+// ?seed=N&now=TIME&platform=android|ios|other&offline. With ?script=FILE
+// (a .cwscript on this site, and ini=FILE for the save it starts from) it
+// plays that script in the scripted mode instead, as `--headless --script`
+// does, and shows the outcome; ?scripted opens the scripted mode for a test
+// that hands scripts over through capeworks.runScript(). A player's page
+// ignores them all: they would act on the player's own agency.
 'use strict';
+
+// The game's code and content: size and hash of each (written by the build).
+var GAME_FILES = @GAME_FILES@;
 
 var Module = {
   noInitialRun: false,
   print: function (text) { console.log(text); },
   printErr: function (text) { console.error(text); },
-  onRuntimeInitialized: function () { capeworks.boot(); },
+  onRuntimeInitialized: function () { performance.mark('capeworks-runtime'); capeworks.boot(); },
 };
 
 var capeworks = (function () {
-  var params = new URLSearchParams(location.search);
+  var testPage = window.capeworksTestPage === true;
+  var params = new URLSearchParams(testPage ? location.search : '');
   var canvas = document.getElementById('game');
   var field = document.getElementById('field');
-  var statusLine = document.getElementById('status');
+  var statusBox = document.getElementById('status');
+  var statusLine = document.getElementById('message');
+  var bar = document.getElementById('bar');
+  var fill = document.getElementById('fill');
+  var retry = document.getElementById('retry');
   var scripted = params.has('script') || params.has('scripted');
   var api = {
     scripted: scripted,
+    testPage: testPage,
     started: false,
     error: '',
+    loadError: '',
     firstFrameMs: 0,         // navigation to the first frame drawn
     firstCompleteFrameMs: 0, // ... to the first frame with every picture in
     tickMs: [],              // main-thread time of the recent animation frames
@@ -35,7 +50,24 @@ var capeworks = (function () {
 
   function show(text) {
     statusLine.textContent = text;
-    statusLine.style.display = text ? 'block' : 'none';
+    statusBox.style.display = text ? 'block' : 'none';
+    bar.hidden = true;
+    retry.hidden = true;
+  }
+
+  // Text handed to the game through its own memory: a string argument of
+  // ccall goes on the stack, which a long text (a pasted page, a big
+  // script) overflows.
+  function withText(text, f) {
+    var bytes = new TextEncoder().encode(text);
+    var ptr = Module._malloc(bytes.length + 1);
+    Module.HEAPU8.set(bytes, ptr);
+    Module.HEAPU8[ptr + bytes.length] = 0;
+    try {
+      return f(ptr);
+    } finally {
+      Module._free(ptr);
+    }
   }
 
   function options(from) {
@@ -70,6 +102,7 @@ var capeworks = (function () {
     CW.ctx = CW.screen;
     CW.measure = document.createElement('canvas').getContext('2d');
     CW.textField = field;
+    CW.makerUrl = 'capeworks_synth.js?v=' + GAME_FILES['capeworks_synth.js'].hash;
   }
 
   function fontReady() {
@@ -77,8 +110,34 @@ var capeworks = (function () {
   }
 
   // ---- Play.
+  var LONGEST_NAME = 12;  // characters of a hero's name (and of a code)
+
+  // The canvas holds at most two device pixels to a CSS pixel: the game's
+  // bold outlines and lettering stay sharp at that, and a phone of three
+  // has less than half the pixels to fill each frame.
+  // A phone too slow to fill that many each frame (it keeps missing the
+  // display's refresh) gets fewer: the cap steps down to one pixel a pixel.
+  var MAX_RATIO = 2, MIN_RATIO = 1;
+  var ratioCap = MAX_RATIO;
+  var refresh = { last: 0, missed: 0, frames: 0 };
+  function watchRefresh(now) {
+    var gap = refresh.last ? now - refresh.last : 0;
+    refresh.last = now;
+    // Gaps over 100 ms are stalls (a new screen's pictures, the page
+    // hidden), not the steady cost of drawing.
+    if (gap <= 0 || gap > 100) return;
+    var missed = Math.max(0, Math.round(gap / (1000 / 60)) - 1);
+    refresh.missed += missed;
+    refresh.frames += 1 + missed;
+    if (refresh.frames < 180) return;
+    if (refresh.missed > 9 && ratioCap > MIN_RATIO && (window.devicePixelRatio || 1) > MIN_RATIO) {
+      ratioCap = Math.max(MIN_RATIO, ratioCap - 0.25);
+      resize();
+    }
+    refresh.missed = refresh.frames = 0;
+  }
   function resize() {
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = CW.ratio = Math.min(ratioCap, window.devicePixelRatio || 1);
     var w = window.innerWidth, h = window.innerHeight;
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
@@ -115,7 +174,23 @@ var capeworks = (function () {
     canvas.addEventListener('pointerup', up);
     canvas.addEventListener('pointercancel', up);
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
-    field.addEventListener('input', function () { call('cw_text_set', null, ['string'], [field.value]); });
+    // The field holds at most a name's 12 characters. Input that would make
+    // it longer (a 13th letter, a long paste) is refused whole: the field
+    // keeps what it had and the game gets the overlong name, which it
+    // refuses with its own message, as it does on the desktop.
+    var held = '';
+    field.addEventListener('focus', function () { held = field.value; });
+    field.addEventListener('input', function () {
+      var letters = Array.from(field.value);
+      if (letters.length > LONGEST_NAME) {
+        field.value = held;
+        withText(letters.slice(0, LONGEST_NAME + 1).join(''), function (p) { Module._cw_text_set(p); });
+        Module._cw_key(1);
+        return;
+      }
+      held = field.value;
+      withText(field.value, function (p) { Module._cw_text_set(p); });
+    });
     window.addEventListener('keydown', function (e) {
       unlockAudio();
       if (e.key === 'Enter') Module._cw_key(1);
@@ -143,6 +218,7 @@ var capeworks = (function () {
 
   function loop(now) {
     requestAnimationFrame(loop);
+    watchRefresh(now);
     var t0 = performance.now();
     Module._cw_tick(now);
     var t1 = performance.now();
@@ -151,19 +227,21 @@ var capeworks = (function () {
     if (!api.firstFrameMs && Module._cw_frames() > 0) api.firstFrameMs = t1;
     if (!api.firstCompleteFrameMs && Module._cw_frames() > 0 && !Module._cw_pictures_pending()) {
       api.firstCompleteFrameMs = t1;
-      setTimeout(warmUp, 2000);
+      setTimeout(warmUp, 5000);
     }
   }
 
   // Once the first screen is complete, the other pictures are decoded one
-  // after the other in the background, so that later screens show at once.
+  // after the other in the background, so that later screens show at once:
+  // each when the page is idle, after the first moments of play.
   function warmUp() {
     var left = svgFiles('/content/pictures', '', []);
+    var idle = window.requestIdleCallback || function (f) { return setTimeout(f, 50); };
     var next = function () {
       if (!left.length) { api.warmedUp = true; return; }
-      CW.preload([left.shift()]).then(function () { setTimeout(next, 10); });
+      CW.preload([left.shift()]).then(function () { idle(next, { timeout: 1000 }); });
     };
-    next();
+    idle(next, { timeout: 1000 });
   }
 
   // One game at a time (saves.js): a page that finds the game playing in
@@ -204,8 +282,10 @@ var capeworks = (function () {
         CW.audio = null;
       }
     }
+    performance.mark('capeworks-saves');
     var error = call('cw_start', 'string', ['string', 'number'], [options(addressOptions()), 0]);
     if (error) throw new Error(error);
+    performance.mark('capeworks-started');
     resize();
     if (!listening) {
       listening = true;
@@ -214,6 +294,7 @@ var capeworks = (function () {
     }
     api.started = true;
     show('');
+    registerWorker();
   }
 
   // Another page takes the game: the last state saved and committed (not
@@ -278,7 +359,9 @@ var capeworks = (function () {
     FS.chdir(folder);
     if (given.ini) seedFile('CapeworksSaveFile.ini', given.ini);
     var error = call('cw_start', 'string', ['string', 'number'], [options(given), 1]);
-    var message = error || call('cw_run_script', 'string', ['string', 'string'], [text, given.name || 'script']);
+    var message = error || withText(text, function (p) {
+      return call('cw_run_script', 'string', ['number', 'string'], [p, given.name || 'script']);
+    });
     var outputs = {};
     FS.readdir(folder).forEach(function (name) {
       if (name === '.' || name === '..') return;
@@ -337,11 +420,125 @@ var capeworks = (function () {
   api.buttons = function () { return call('cw_buttons', 'string', [], []); };
   api.state = function () { return call('cw_save_text', 'string', [], []); };
   api.picturesPending = function () { return Module._cw_pictures_pending(); };
+  api.ratio = function () { return CW.ratio; };
 
+  // ---- Loading: the code, its compiled part and the content, fetched
+  // here so that the bar shows the bytes in against the whole; a file that
+  // fails (the network gone on a first visit) leaves a message and Retry,
+  // which fetches only what is still missing.
+  var LOADED = ['capeworks.js', 'capeworks.wasm', 'capeworks.data'];
+  var got = {}, received = {};
+  var total = LOADED.reduce(function (n, f) { return n + GAME_FILES[f].size; }, 0);
+
+  function progress() {
+    var n = 0;
+    for (var f in received) n += received[f];
+    var share = Math.min(1, n / total);
+    fill.style.width = (100 * share).toFixed(1) + '%';
+    bar.setAttribute('aria-valuenow', String(Math.round(100 * share)));
+  }
+
+  async function fetchGameFile(name) {
+    var expected = GAME_FILES[name].size;
+    var response = await fetch(name + '?v=' + GAME_FILES[name].hash);
+    if (!response.ok) throw new Error(name + ' (' + response.status + ')');
+    var bytes = new Uint8Array(expected), at = 0;
+    var reader = response.body.getReader();
+    for (;;) {
+      var part = await reader.read();
+      if (part.done) break;
+      if (at + part.value.length > expected) throw new Error(name + ' is larger than it should be');
+      bytes.set(part.value, at);
+      at += part.value.length;
+      received[name] = at;
+      progress();
+    }
+    if (at !== expected) throw new Error(name + ' arrived cut short');
+    got[name] = bytes;
+  }
+
+  async function load() {
+    statusLine.textContent = 'Loading the agency…';
+    statusBox.style.display = 'block';
+    bar.hidden = false;
+    retry.hidden = true;
+    api.loadError = '';
+    LOADED.forEach(function (f) { if (!got[f]) received[f] = 0; });
+    progress();
+    try {
+      await Promise.all(LOADED.filter(function (f) { return !got[f]; }).map(fetchGameFile));
+    } catch (e) {
+      api.loadError = String(e && e.message || e);
+      console.warn('capeworks: loading stopped:', api.loadError);
+      statusLine.textContent = 'The agency could not load. Check the connection and try again.';
+      bar.hidden = true;
+      retry.hidden = false;
+      retry.focus();
+      return;
+    }
+    performance.mark('capeworks-fetched');
+    Module.wasmBinary = got['capeworks.wasm'];
+    var data = got['capeworks.data'];
+    Module.getPreloadedPackage = function () { return data.buffer; };
+    // Run from its bytes as a script of its own, which the browser compiles
+    // away from the main thread.
+    var code = document.createElement('script');
+    code.src = URL.createObjectURL(new Blob([got['capeworks.js']], { type: 'text/javascript' }));
+    got = {};
+    document.body.appendChild(code);
+  }
+  retry.addEventListener('click', load);
+  api.retry = load;
+  // The page's font and its first paint with "Loading the agency…" come
+  // first, so that a slow network shows it at once; then the rest.
+  var loading = false;
+  var startLoad = function () {
+    if (loading) return;
+    loading = true;
+    load();
+  };
+  fontReady().then(function () {
+    try {
+      new PerformanceObserver(function (list) {
+        if (list.getEntries().some(function (e) { return e.name === 'first-contentful-paint'; })) startLoad();
+      }).observe({ type: 'paint', buffered: true });
+    } catch (e) {}
+    setTimeout(startLoad, 500);  // no paint timing, or a page opened in the background
+  });
+
+  // ---- The offline cache. A new version that takes over an open page
+  // (found at this launch) starts at once: the game pauses as for the
+  // background, its saves are written, and the page starts again with a
+  // short notice.
   if ('serviceWorker' in navigator && !scripted) {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('capeworks: no offline play:', e); });
+    var controlled = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (!controlled) { controlled = true; return; }  // the first visit's cache: this same version
+      var restart = function () {
+        try { sessionStorage.setItem('capeworks-updated', '1'); } catch (e) {}
+        location.reload();
+      };
+      if (!api.started) return restart();
+      Module._cw_hidden();
+      // Once the writes the pause made are in the store.
+      Promise.resolve(CW.flushed ? CW.flushed() : null).then(restart, restart);
     });
   }
+  // Once the game runs: a first visit's offline cache then takes the files
+  // the page has just fetched (the same addresses, checked, not sent again).
+  function registerWorker() {
+    if (!('serviceWorker' in navigator) || scripted) return;
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+      .catch(function (e) { console.warn('capeworks: no offline play:', e); });
+  }
+  var notice = document.getElementById('notice');
+  try {
+    if (sessionStorage.getItem('capeworks-updated')) {
+      sessionStorage.removeItem('capeworks-updated');
+      api.updated = true;
+      notice.hidden = false;
+      setTimeout(function () { notice.hidden = true; }, 4000);
+    }
+  } catch (e) {}
   return api;
 })();
