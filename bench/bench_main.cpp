@@ -27,8 +27,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-      Seen& s = seen_[r.benchmark_name()];
+      // With --benchmark_repetitions the median of the repetitions counts
+      // (it comes after them); otherwise the one run.
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (!median && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
+      Seen& s = seen_[r.run_name.str()];
       s.seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
       auto it = r.counters.find("instructions");
       if (it != r.counters.end()) s.instructions = it->second.value;

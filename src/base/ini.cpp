@@ -141,8 +141,12 @@ void parse_text_into(std::string_view value, std::string& out) {
     return;
   }
   // Most texts hold no escape: up to the closing quote as they stand.
-  size_t close = 1;
-  while (close < value.size() && value[close] != '"' && value[close] != '\\') ++close;
+  const char* const inside = value.data() + 1;
+  const size_t room = value.size() - 1;
+  const void* quote = std::memchr(inside, '"', room);
+  const size_t to_quote = quote ? static_cast<size_t>(static_cast<const char*>(quote) - inside) : room;
+  const void* escape = std::memchr(inside, '\\', to_quote);
+  const size_t close = 1 + (escape ? static_cast<size_t>(static_cast<const char*>(escape) - inside) : to_quote);
   if (close == value.size() || value[close] == '"') {
     out.assign(value.substr(1, close - 1));
     return;
@@ -270,18 +274,46 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
 
 namespace {
 
-// Reads a whole number without sign at `p` (before `end`) into `v`; the
-// digits' end, or nullptr when there are none (or too many to matter).
-const char* whole_at(const char* p, const char* end, long& v) {
-  const char* start = p;
-  v = 0;
-  while (p < end && *p >= '0' && *p <= '9' && p - start < 12) v = v * 10 + (*p++ - '0');
-  return p == start || (p - start > 1 && *start == '0') ? nullptr : p;
+// Whether the text at `p` (before `end`) starts with the digits of `v`
+// (0 <= v < 10^12) as the game writes them, no leading zero; the digits'
+// end, or nullptr. (A longer run of digits, or one with a leading zero,
+// is not `v`: the delimiter after the digits is checked by the caller.)
+inline const char* index_at(const char* p, const char* end, long v) {
+  // Rows and cells mostly number under a thousand: their digits at once.
+  const std::ptrdiff_t room = end - p;
+  if (v < 10) return room >= 1 && p[0] == static_cast<char>('0' + v) ? p + 1 : nullptr;
+  if (v < 100)
+    return room >= 2 && p[0] == static_cast<char>('0' + v / 10) && p[1] == static_cast<char>('0' + v % 10) ? p + 2
+                                                                                                            : nullptr;
+  if (v < 1000)
+    return room >= 3 && p[0] == static_cast<char>('0' + v / 100) && p[1] == static_cast<char>('0' + v / 10 % 10) &&
+                   p[2] == static_cast<char>('0' + v % 10)
+               ? p + 3
+               : nullptr;
+  char digits[12];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v);
+  if (end - p < n) return nullptr;
+  for (int k = 0; k < n; ++k)
+    if (p[k] != digits[n - 1 - k]) return nullptr;
+  return p + n;
+}
+
+// Whether the text at `p` (at least key.size() long) is `key`, and `key`
+// holds no '=': one pass over a key of a few letters.
+inline bool same_plain_key(const char* p, std::string_view key) {
+  for (size_t x = 0; x < key.size(); ++x)
+    if (p[x] != key[x] || key[x] == '=') return false;
+  return true;
 }
 
 }  // namespace
 
 bool IniReader::in_section(std::string_view section) const { return section_ == section; }
+
 
 const std::string_view* IniReader::find(std::string_view section, std::string_view key, long i, long j, int n) {
   if (n == 0) return find(section, key);
@@ -292,13 +324,13 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
     const char* const base = text_.data();
     const char* const stop = base + text_.size();
     const char* p = base + pos_;
-    long a = 0, b = 0;
-    if (k > 0 && stop - p > static_cast<std::ptrdiff_t>(k) + 3 && p[k] == '[' && in_section(section) &&
-        std::char_traits<char>::compare(p, key.data(), k) == 0 && !blank(key.front()) && !blank(key.back()) &&
-        std::memchr(key.data(), '=', k) == nullptr && i >= 0 && j >= 0) {
-      const char* q = whole_at(p + k + 1, stop, a);
-      if (q && a == i && n > 1) q = q < stop && *q == ',' ? whole_at(q + 1, stop, b) : nullptr;
-      if (q && a == i && (n == 1 || b == j) && q + 1 < stop && q[0] == ']' && q[1] == '=') {
+    constexpr long kIndexDigits = 1000000000000;  // indices of 12 digits at most
+    if (k > 0 && stop - p > static_cast<std::ptrdiff_t>(k) + 3 && p[k] == '[' && i >= 0 && j >= 0 &&
+        i < kIndexDigits && j < kIndexDigits && in_section(section) && same_plain_key(p, key) &&
+        !blank(key.front()) && !blank(key.back())) {
+      const char* q = index_at(p + k + 1, stop, i);
+      if (q && n > 1) q = q < stop && *q == ',' ? index_at(q + 1, stop, j) : nullptr;
+      if (q && q + 1 < stop && q[0] == ']' && q[1] == '=') {
         const char* start = q + 2;
         const char* end = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(stop - start)));
         if (!end) end = stop;

@@ -115,6 +115,23 @@ void append_number(std::string& out, double value) {
 std::optional<double> read_number(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  // A whole number of at most 15 digits (the most a save holds) is exact
+  // as a double: read digit by digit, as every reading would give it.
+  {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    if (p < end && end - p <= 15) {
+      std::uint64_t whole = 0;
+      const char* q = p;
+      while (q < end && digit(*q)) whole = whole * 10 + static_cast<std::uint64_t>(*q++ - '0');
+      if (q == end) {
+        const double value = static_cast<double>(whole);
+        return negative ? -value : value;
+      }
+    }
+  }
 #if defined(__cpp_lib_to_chars)
   // The usual number, read in place (correctly rounded, as strtod reads).
   // from_chars takes no '+', no hexadecimal and no blanks, and what it

@@ -27,6 +27,14 @@ namespace {
 // Whole seconds of a span: "from 0 while below the span".
 double whole_seconds(double span) { return span > 0 ? std::ceil(span) : 0; }
 
+// std::ceil of x >= 1, without the library call where x has a fraction to
+// drop (below 2^52; larger doubles are whole and go to std::ceil).
+inline double whole_above(double x) {
+  if (!(x < 4503599627370496.0)) return std::ceil(x);
+  const double t = static_cast<double>(static_cast<long long>(x));
+  return t < x ? t + 1 : t;
+}
+
 // Subtracts 1 `k` times from x > 0 where x - (k - 1) stays above 0, as a
 // loop would: all but the last subtraction are exact, so only the last one
 // (which may cross 0 and round) is done on its own.
@@ -85,9 +93,16 @@ class HeroReplay {
         row = next_[r];  // taken first: the hero's next deed relinks it
         const DeedOutcome done = deed_ ? deed_(g_, r, zone_[r], true, true, &listed_) : DeedOutcome{};
         ranks |= done.rank_due;
-        if (done.went_home) working_[r] = 0;
-        g_.hero[r].deedcountdown = 60;
-        follow(r, static_cast<double>(second));
+        HeroRecord& h = g_.hero[r];
+        h.deedcountdown = 60;
+        if (done.went_home) {
+          working_[r] = 0;
+          follow(r, static_cast<double>(second));
+        } else if (second + 60 < head_.size()) {  // second + 60 <= end_, both whole
+          queue(r, second + 60);  // still at work: its next deed a minute on, as follow queues it
+        } else {
+          h.deedcountdown = 60 - (end_ - static_cast<double>(second));
+        }
       }
     }
     return ranks;
@@ -122,7 +137,7 @@ class HeroReplay {
     while (now < end_) {
       if (working_[row]) {
         const double c = h.deedcountdown;
-        const double k = c > 1 ? std::ceil(c) : 1;  // seconds to the deed
+        const double k = c > 1 ? whole_above(c) : 1;  // seconds to the deed
         if (now + k <= end_) {
           queue(row, static_cast<size_t>(now + k));
         } else {
@@ -131,14 +146,40 @@ class HeroReplay {
         return;
       }
       // At home: second by second, until it goes back or nothing changes.
-      const double health = h.health, energy = h.energy;
-      now += 1;
-      if (home_second(g_, h)) {
-        working_[row] = 1;  // back at its assignment, which is never "Idle"
-        zone_[row] = static_cast<signed char>(deed_zone(h.status));
-        continue;
+      // What home_second reads besides health and energy stays the same
+      // while the hero rests (its limits and its assignment), so the rest
+      // runs here on the two numbers alone, with home_second's very
+      // arithmetic; the second it is rested, home_second sends it back.
+      const double health_limit = h.maxhealth * g_.herohealth;
+      const double energy_limit = h.maxenergy * g_.heroenergy;
+      const double health_top = std::max(0.0, health_limit), energy_top = std::max(0.0, energy_limit);
+      const bool assigned = h.assignment != kIdle;
+      double health = h.health, energy = h.energy;
+      bool rested = false;
+      while (now < end_) {
+        now += 1;
+        if (assigned && health == health_limit && energy == energy_limit) {
+          rested = true;
+          break;
+        }
+        const double rested_health = std::clamp(health + 10, 0.0, health_top);
+        const double rested_energy = std::clamp(energy + 10, 0.0, energy_top);
+        if (rested_health == health && rested_energy == energy) {
+          h.health = health, h.energy = energy;
+          return;  // rests for good
+        }
+        health = rested_health, energy = rested_energy;
       }
-      if (h.health == health && h.energy == energy) return;  // rests for good
+      h.health = health, h.energy = energy;
+      if (!rested) return;  // the replay ended
+      // Back at its assignment, which is never "Idle", as home_second sends
+      // it (a zone's name is "Zone A" .. "Zone F": its deed zone is its index).
+      h.status = h.assignment;
+      h.deedcountdown = 60;
+      const int zone = deed_zone(h.status);
+      if (zone >= 0) g_.zoneheronumber[static_cast<size_t>(zone)] += 1;
+      working_[row] = 1;
+      zone_[row] = static_cast<signed char>(zone);
     }
   }
 

@@ -411,12 +411,12 @@ struct Reading {
   std::optional<double> moment;  // of the save, when the file has it
 };
 
-void read_text(Reading& in, std::string& out, Room room, const char* key, long i, long j, int indices) {
+void read_text(Reading& in, std::string& out, Room room, std::string_view key, long i, long j, int indices) {
   in.r.text_into(out, "", in.section, key, i, j, indices);
   cut_to(out, in.rooms[room]);
 }
 
-void read_cell(Reading& in, const CellRef& c, const char* key, long i, long j, int indices) {
+void read_cell(Reading& in, const CellRef& c, std::string_view key, long i, long j, int indices) {
   if (c.text) {
     read_text(in, *c.text, c.room, key, i, j, indices);
   } else {
@@ -455,9 +455,10 @@ void read_entry(Reading& in, Game& g, const Entry& e) {
     }
     case Kind::Table: {
       const size_t rows = r.length(in.section, e.key, e.most);
+      const std::string_view rowkey = e.rowkey, cells = e.cells;
       for (size_t i = 0; i < rows; ++i) {
-        const size_t n = r.length(in.section, e.rowkey, long(i), e.row_most);
-        for (size_t j = 0; j < n; ++j) read_cell(in, e.cell(g, i, j), e.cells, long(i), long(j), 2);
+        const size_t n = r.length(in.section, rowkey, long(i), e.row_most);
+        for (size_t j = 0; j < n; ++j) read_cell(in, e.cell(g, i, j), cells, long(i), long(j), 2);
       }
       break;
     }
@@ -472,15 +473,16 @@ void read_entry(Reading& in, Game& g, const Entry& e) {
     case Kind::Roster: {
       const size_t rows = r.length(in.section, e.key, save_bounds::kHeroRows);
       const size_t cells = r.length(in.section, e.rowkey, HeroRecord::kCells);
+      const std::string_view key = e.cells;
       grow(g.hero, rows);
       for (size_t i = 0; i < rows; ++i) {
         HeroRecord& h = g.hero[i];
         for (size_t j = 0; j < cells; ++j) {
           const HeroCell& c = kHeroCells[j];
           if (c.text) {
-            read_text(in, h.*c.text, room_of(c.holds), e.cells, long(i), long(j), 2);
+            read_text(in, h.*c.text, room_of(c.holds), key, long(i), long(j), 2);
           } else {
-            const std::string_view* v = r.find(in.section, e.cells, long(i), long(j), 2);
+            const std::string_view* v = r.find(in.section, key, long(i), long(j), 2);
             h.*c.number = v ? read_number(*v).value_or(0) : 0;
           }
         }

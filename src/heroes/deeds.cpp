@@ -22,7 +22,9 @@ constexpr double kCrystalLimit = 9999;
 inline double round_half_away(double x) {
   if (!(x >= 0 && x < 4503599627370496.0)) return std::round(x);
   const double t = static_cast<double>(static_cast<long long>(x));
-  return x - t >= 0.5 ? t + 1 : t;
+  // Adding 0 or 1 without a branch: the fraction is a coin toss the
+  // processor cannot foresee (t + 0 is t).
+  return t + static_cast<double>(x - t >= 0.5);
 }
 
 // The rounded draw of Random::rounded, made here so that it inlines into
@@ -69,6 +71,18 @@ void go_home(Game& g, HeroRecord& h, int zone, DeedOutcome& out) {
 
 void list_away_material(std::string& list, const std::string& name) {
   // Whole entries are compared: "Potato" is not listed by "Sliced Potato".
+  // A name without '#' is an entry exactly where it stands between two
+  // entry bounds (the list's ends or '#'), so its occurrences are searched
+  // at once; an empty name or one with '#' is held against every entry.
+  if (!name.empty() && name.find('#') == std::string::npos) {
+    const size_t n = name.size();
+    for (size_t at = list.find(name); at != std::string::npos; at = list.find(name, at + 1)) {
+      if ((at == 0 || list[at - 1] == '#') && (at + n == list.size() || list[at + n] == '#')) return;
+    }
+    list += name;
+    list += '#';
+    return;
+  }
   for (size_t start = 0; start < list.size();) {
     size_t end = list.find('#', start);
     if (end == std::string::npos) end = list.size();
@@ -97,6 +111,11 @@ bool perform_deed(Game& g, size_t row, const std::string& zone_name, bool offlin
   return perform_deed(g, row, deed_zone(zone_name), offline, defer_rank).rank_due;
 }
 
+// Flattened: the random draws, the rounding and the deed's parts all
+// inline into the one function the replay calls thousands of times.
+#if defined(__GNUC__)
+__attribute__((flatten))
+#endif
 DeedOutcome perform_deed(Game& g, size_t row, int zone, bool offline, bool defer_rank, std::vector<char>* listed) {
   DeedOutcome out;
   if (row >= g.hero.size()) return out;

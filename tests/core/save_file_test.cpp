@@ -319,6 +319,14 @@ TEST(SaveFile, ALaidOutOrReorderedFileReadsLikeTheWrittenOne) {
                  "TempHeroPower=1\nTempHeroPastJob=\"in order\"\n");
   EXPECT_EQ(c.g->tempheroname, "n");
   EXPECT_EQ(c.g->tempheropastjob, "in order");
+  // An index is the game's digits exactly: a leading zero or a longer
+  // number on the next line is another key.
+  for (const char* lines : {"Hero[0,01]=\"S\"\n", "Hero[0,10]=\"S\"\n", "Hero[0,1]x=\"S\"\n"}) {
+    test::CoreGame d;
+    d.g->load_text(std::string("[HeroInfo]\nHeroHeight=1\nHeroLength=17\nHero[0,0]=\"Ant\"\n") + lines +
+                   "Hero[0,1]=\"C\"\n");
+    EXPECT_EQ(d.g->hero[0].heroclass, "C") << lines;
+  }
 }
 
 TEST(SaveFile, TheNewestGoodBackupStandsInForADamagedFile) {

@@ -200,7 +200,12 @@ TEST(Deeds, TheAwayListComparesWholeNames) {
                         Case{"Sliced Potato#", "Potato", "Sliced Potato#Potato#"},
                         Case{"Potato#", "Sliced Potato", "Potato#Sliced Potato#"},
                         Case{"Sliced Potato#Potato#", "Potato", "Sliced Potato#Potato#"},
-                        Case{"Potato#Sliced Potato#", "Sliced Potato", "Potato#Sliced Potato#"}}) {
+                        Case{"Potato#Sliced Potato#", "Sliced Potato", "Potato#Sliced Potato#"},
+                        Case{"Potato Chips#", "Potato", "Potato Chips#Potato#"},
+                        Case{"Hot Potato Chips#Potato", "Potato", "Hot Potato Chips#Potato"},
+                        Case{"A#", "", "A##"},
+                        Case{"A##", "", "A##"},
+                        Case{"A#B#", "A#B", "A#B#A#B#"}}) {
     std::string list = c.listed;
     list_away_material(list, c.found);
     EXPECT_EQ(list, c.after) << "\"" << c.found << "\" found with \"" << c.listed << "\" listed";
