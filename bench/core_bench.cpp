@@ -14,14 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/audio_backends.h"
+#include "audio/synth.h"
+#include "base/content.h"
+#include "base/ini.h"
 #include "core/game.h"
 #include "core/save_check.h"
 #include "core/save_format.h"
-#include "audio/audio_backends.h"
-#include "base/content.h"
-#include "base/ini.h"
 #include "standins/standins.h"
-#include "audio/synth.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include "ui/session.h"
+#include "app/desktop/sdl_canvas.h"
 #include "audio/audio_backends.h"
 #include "base/content.h"
 #include "engine/recording_canvas.h"
-#include "app/desktop/sdl_canvas.h"
 #include "standins/standins.h"
+#include "ui/session.h"
 
 namespace {
 

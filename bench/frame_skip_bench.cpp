@@ -8,13 +8,13 @@
 
 #include <memory>
 
-#include "core/game.h"
-#include "ui/session.h"
+#include "app/desktop/sdl_canvas.h"
 #include "audio/audio_backends.h"
 #include "base/content.h"
+#include "core/game.h"
 #include "engine/recording_canvas.h"
-#include "app/desktop/sdl_canvas.h"
 #include "standins/standins.h"
+#include "ui/session.h"
 #include "ui/widgets.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "audio/audio.h"
-#include "base/journal.h"
 #include "audio/synth.h"
+#include "base/journal.h"
 
 namespace cw {
 

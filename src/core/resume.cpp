@@ -1,6 +1,6 @@
 // The resume after a pause, and the room-upgrade overlay's timer.
-#include "core/game.h"
 #include "core/draw_layers.h"
+#include "core/game.h"
 #include "core/subsystems.h"
 
 namespace cw {

@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "base/ini.h"
 #include "core/content_texts.h"
 #include "core/game.h"
 #include "core/save_check.h"
 #include "core/save_format.h"
-#include "base/ini.h"
 
 namespace cw {
 

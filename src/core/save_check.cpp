@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/roster.h"
-#include "core/save_format.h"
 #include "base/ini.h"
 #include "base/number_text.h"
+#include "core/roster.h"
+#include "core/save_format.h"
 
 namespace cw {
 

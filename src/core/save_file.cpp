@@ -9,12 +9,12 @@
 #include <cstring>
 #include <span>
 
-#include "core/game.h"
-#include "core/save_check.h"
-#include "core/save_format.h"
 #include "base/content.h"
 #include "base/ini.h"
 #include "base/number_text.h"
+#include "core/game.h"
+#include "core/save_check.h"
+#include "core/save_format.h"
 
 namespace cw {
 

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "audio/audio.h"
-#include "engine/canvas.h"
 #include "base/clock.h"
 #include "base/journal.h"
-#include "engine/pictures.h"
 #include "base/random.h"
 #include "base/services.h"
 #include "base/storage.h"
+#include "engine/canvas.h"
+#include "engine/pictures.h"
 
 namespace cw {
 

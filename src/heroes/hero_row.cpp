@@ -1,7 +1,7 @@
 #include "heroes/hero_row.h"
 
-#include "core/game.h"
 #include "base/journal.h"
+#include "core/game.h"
 #include "ui/layout.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"

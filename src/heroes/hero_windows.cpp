@@ -9,9 +9,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/journal.h"
 #include "core/game.h"
 #include "heroes/rank.h"
-#include "base/journal.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/scroller.h"

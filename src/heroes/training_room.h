@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "heroes/training_logic.h"
 #include "engine/runtime.h"
+#include "heroes/training_logic.h"
 #include "ui/layout.h"
 
 namespace cw {

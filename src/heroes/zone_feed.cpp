@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/catalogues.h"
-#include "core/subsystems.h"
-#include "core/game.h"
 #include "core/content_texts.h"
+#include "core/game.h"
+#include "core/subsystems.h"
 
 namespace cw {
 

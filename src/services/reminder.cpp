@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/subsystems.h"
 #include "base/clock.h"
+#include "core/subsystems.h"
 
 namespace cw {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/content_texts.h"
 #include "core/game.h"
 #include "core/subsystems.h"
-#include "core/content_texts.h"
 #include "ui/layout.h"
 #include "ui/widgets.h"
 

@@ -1,8 +1,8 @@
 #include "services/sharing.h"
 
+#include "core/content_texts.h"
 #include "core/game.h"
 #include "core/subsystems.h"
-#include "core/content_texts.h"
 #include "ui/registry.h"
 #include "ui/widgets.h"
 

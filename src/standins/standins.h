@@ -6,10 +6,10 @@
 #include <deque>
 #include <string>
 
-#include "engine/canvas.h"
 #include "base/journal.h"
-#include "engine/runtime.h"
 #include "base/services.h"
+#include "engine/canvas.h"
+#include "engine/runtime.h"
 
 namespace cw {
 

@@ -2,9 +2,9 @@
 // screens' titles and markers, and the contents of the open window.
 #include <cmath>
 
+#include "base/journal.h"
 #include "core/game.h"
 #include "core/subsystems.h"
-#include "base/journal.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/widgets.h"

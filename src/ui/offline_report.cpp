@@ -1,9 +1,9 @@
 // The away report: what the agency earned while the player was away.
 #include <cmath>
 
+#include "base/journal.h"
 #include "core/game.h"
 #include "core/subsystems.h"
-#include "base/journal.h"
 #include "ui/figures.h"
 #include "ui/layout.h"
 #include "ui/registry.h"

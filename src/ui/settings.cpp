@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game.h"
 #include "core/content_texts.h"
+#include "core/game.h"
 #include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/save_copy.h"

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "core/game.h"
-#include "core/content_texts.h"
-#include "core/subsystems.h"
 #include "base/content.h"
+#include "core/content_texts.h"
+#include "core/game.h"
+#include "core/subsystems.h"
 #include "ui/layout.h"
 #include "ui/widgets.h"
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <iterator>
 
-#include "support/core_fixture.h"
-#include "core/save_format.h"
-#include "base/ini.h"
 #include "base/content.h"
+#include "base/ini.h"
 #include "base/journal.h"
+#include "core/save_format.h"
+#include "support/core_fixture.h"
 
 namespace cw {
 namespace {

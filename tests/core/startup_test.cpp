@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "ui/session.h"
 #include "support/fake_platform.h"
 #include "ui/layout.h"
+#include "ui/session.h"
 #include "ui/tutorial.h"
 #include "ui/widgets.h"
 

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "base/ini.h"
 #include "core/save_check.h"
 #include "core/save_format.h"
-#include "base/ini.h"
 
 namespace {
 

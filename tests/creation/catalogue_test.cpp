@@ -4,9 +4,9 @@
 #include <fstream>
 #include <set>
 
+#include "base/content.h"
 #include "core/catalogues.h"
 #include "core/content_texts.h"
-#include "base/content.h"
 
 namespace cw {
 namespace {

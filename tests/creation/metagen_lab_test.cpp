@@ -4,12 +4,12 @@
 
 
 #include "support/game_fixture.h"
+#include "support/ui_helpers.h"
 #include "ui/deco.h"
 #include "ui/registry.h"
 #include "ui/scroller.h"
 #include "ui/tutorial.h"
 #include "ui/widgets.h"
-#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {

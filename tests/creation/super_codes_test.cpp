@@ -8,8 +8,8 @@
 
 #include "creation/metagen_lab.h"
 #include "support/game_fixture.h"
-#include "ui/widgets.h"
 #include "support/ui_helpers.h"
+#include "ui/widgets.h"
 
 namespace cw {
 namespace {

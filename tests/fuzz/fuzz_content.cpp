@@ -4,11 +4,11 @@
 // picks the loader, the rest is the file.
 #include <cstdlib>
 
-#include "heroes/zone_map.h"
+#include "audio/synth.h"
 #include "base/content.h"
 #include "engine/pictures.h"
-#include "audio/synth.h"
 #include "fuzz_game.h"
+#include "heroes/zone_map.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/session.h"
 #include "base/content.h"
+#include "ui/session.h"
 
 namespace cw::fuzz {
 

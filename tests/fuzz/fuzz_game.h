@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
 #include "audio/audio_backends.h"
+#include "audio/synth.h"
+#include "base/storage.h"
+#include "core/game.h"
 #include "engine/recording_canvas.h"
 #include "engine/runtime.h"
 #include "standins/standins.h"
-#include "base/storage.h"
-#include "audio/synth.h"
 
 namespace cw::fuzz {
 

@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "core/save_format.h"
-#include "ui/session.h"
 #include "fuzz_game.h"
 #include "script/script.h"
+#include "ui/session.h"
 
 namespace {
 

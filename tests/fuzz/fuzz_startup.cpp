@@ -6,8 +6,8 @@
 // first); a part may end with damaged copies kept aside, each after a line
 // "%%damaged".
 #include "core/save_format.h"
-#include "ui/session.h"
 #include "fuzz_game.h"
+#include "ui/session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   cw::fuzz::Session s;

@@ -4,13 +4,13 @@
 
 #include <fstream>
 
-#include "heroes/zone_map.h"
 #include "base/content.h"
+#include "heroes/zone_map.h"
 #include "support/game_fixture.h"
+#include "support/ui_helpers.h"
 #include "ui/deco.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
-#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {

@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "support/game_fixture.h"
+#include "support/ui_helpers.h"
 #include "ui/layout.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
-#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/core_fixture.h"
 #include "heroes/rank.h"
+#include "support/core_fixture.h"
 
 namespace cw {
 namespace {

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "support/game_fixture.h"
+#include "support/ui_helpers.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
-#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {

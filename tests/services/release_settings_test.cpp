@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/content.h"
 #include "creation/metagen_lab.h"
 #include "creation/super_codes.h"
-#include "base/content.h"
 #include "support/game_fixture.h"
 #include "ui/widgets.h"
 

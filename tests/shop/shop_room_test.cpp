@@ -6,9 +6,9 @@
 
 #include "shop/boosts.h"
 #include "support/game_fixture.h"
+#include "support/ui_helpers.h"
 #include "ui/scroller.h"
 #include "ui/widgets.h"
-#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "audio/audio_backends.h"
+#include "audio/synth.h"
 #include "engine/recording_canvas.h"
 #include "engine/runtime.h"
 #include "standins/standins.h"
-#include "audio/synth.h"
 
 namespace cw::test {
 

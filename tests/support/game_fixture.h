@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/game.h"
-#include "ui/session.h"
 #include "support/fake_platform.h"
+#include "ui/session.h"
 
 namespace cw::test {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "support/ui_helpers.h"
+#include "ui/layout.h"
 #include "ui/registry.h"
 #include "ui/tutorial.h"
-#include "ui/layout.h"
 #include "ui/widgets.h"
-#include "support/ui_helpers.h"
 
 namespace cw {
 namespace {

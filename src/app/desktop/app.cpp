@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/desktop/save_copy_file.h"
 #include "app/desktop/sdl_audio.h"
 #include "app/desktop/sdl_canvas.h"
 #include "app/desktop/window_place.h"
@@ -30,7 +31,6 @@
 #include "script/script.h"
 #include "standins/standins.h"
 #include "ui/session.h"
-#include "app/desktop/save_copy_file.h"
 
 namespace cw {
 

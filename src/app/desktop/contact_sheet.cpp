@@ -14,11 +14,11 @@
 #include <regex>
 #include <sstream>
 
-#include "core/catalogues.h"
-#include "base/content.h"
-#include "engine/pictures.h"
 #include "app/desktop/app.h"
 #include "app/desktop/sdl_canvas.h"
+#include "base/content.h"
+#include "core/catalogues.h"
+#include "engine/pictures.h"
 
 namespace cw {
 

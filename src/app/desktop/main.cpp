@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/options.h"
 #include "app/desktop/app.h"
+#include "base/options.h"
 
 namespace {
 

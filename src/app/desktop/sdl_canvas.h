@@ -15,10 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/raster_cache.h"
-#include "engine/canvas.h"
 #include "base/fonts.h"
+#include "engine/canvas.h"
 #include "engine/pictures.h"
+#include "engine/raster_cache.h"
 
 namespace cw {
 

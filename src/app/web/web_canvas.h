@@ -10,9 +10,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/raster_cache.h"
 #include "engine/canvas.h"
 #include "engine/pictures.h"
+#include "engine/raster_cache.h"
 
 namespace cw {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "core/content_texts.h"
+#include "app/web/web_canvas.h"
 #include "base/content.h"
+#include "core/content_texts.h"
 #include "engine/pictures.h"
 #include "standins/standins.h"
-#include "app/web/web_canvas.h"
 
 namespace cw {
 namespace {

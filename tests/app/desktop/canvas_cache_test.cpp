@@ -8,8 +8,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "engine/pictures.h"
 #include "app/desktop/sdl_canvas.h"
+#include "engine/pictures.h"
 
 namespace cw {
 namespace {

@@ -11,9 +11,9 @@
 
 #include <unistd.h>
 
+#include "app/desktop/sdl_canvas.h"
 #include "base/content.h"
 #include "engine/pictures.h"
-#include "app/desktop/sdl_canvas.h"
 
 namespace cw {
 namespace {

@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/sdl_canvas.h"
 #include "core/game.h"
-#include "ui/session.h"
 #include "creation/lab_figures.h"
 #include "creation/recruitment_figures.h"
+#include "engine/recording_canvas.h"
 #include "heroes/control_figures.h"
 #include "heroes/control_room.h"
-#include "engine/recording_canvas.h"
-#include "app/desktop/sdl_canvas.h"
 #include "shop/boost_figures.h"
 #include "support/fake_platform.h"
 #include "ui/figures.h"
+#include "ui/session.h"
 #include "ui/widgets.h"
 
 namespace cw {

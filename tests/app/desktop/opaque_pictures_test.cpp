@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "engine/pictures.h"
 #include "app/desktop/sdl_canvas.h"
+#include "engine/pictures.h"
 
 namespace cw {
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
 #include "app/desktop/sdl_canvas.h"
+#include "core/game.h"
 #include "support/fake_platform.h"
 #include "ui/figures.h"
 

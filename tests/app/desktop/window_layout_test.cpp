@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/sdl_canvas.h"
+#include "app/desktop/shown.h"
 #include "core/game.h"
 #include "creation/metagen_lab.h"
 #include "creation/recruitment_room.h"
 #include "heroes/control_room.h"
 #include "heroes/training_room.h"
-#include "app/desktop/sdl_canvas.h"
-#include "app/desktop/shown.h"
 #include "shop/shop_room.h"
 #include "ui/layout.h"
 #include "ui/scroller.h"
