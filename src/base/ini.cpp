@@ -324,9 +324,9 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
     const char* const base = text_.data();
     const char* const stop = base + text_.size();
     const char* p = base + pos_;
-    constexpr long kIndexDigits = 1000000000000;  // indices of 12 digits at most
+    constexpr long long kIndexDigits = 1000000000000LL;  // indices of 12 digits at most (long is 32 bits in the browser)
     if (k > 0 && stop - p > static_cast<std::ptrdiff_t>(k) + 3 && p[k] == '[' && i >= 0 && j >= 0 &&
-        i < kIndexDigits && j < kIndexDigits && in_section(section) && same_plain_key(p, key) &&
+        static_cast<long long>(i) < kIndexDigits && static_cast<long long>(j) < kIndexDigits && in_section(section) && same_plain_key(p, key) &&
         !blank(key.front()) && !blank(key.back())) {
       const char* q = index_at(p + k + 1, stop, i);
       if (q && n > 1) q = q < stop && *q == ',' ? index_at(q + 1, stop, j) : nullptr;
