@@ -201,6 +201,24 @@ void BM_LoadGame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
 
+// The load's two halves: the file fetched from the folder alone, and the
+// text already held read into the game.
+void BM_LoadGameFetch(benchmark::State& state) {
+  Bench b(199);
+  b.fill_everything();
+  b.fake.storage.write(cw::kSaveFile, b.g->save_text(), false);
+  for (auto _ : state) benchmark::DoNotOptimize(b.fake.storage.read(cw::kSaveFile)->size());
+}
+BENCHMARK(BM_LoadGameFetch)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadGameText(benchmark::State& state) {
+  Bench b(199);
+  b.fill_everything();
+  const std::string text = b.g->save_text();
+  for (auto _ : state) b.g->load_game_text(text);
+}
+BENCHMARK(BM_LoadGameText)->Unit(benchmark::kMicrosecond);
+
 // The load's limit: the file in one plain read(2) into a buffer ready for
 // it, and the cheapest split of its lines (each line's start and length).
 void BM_LoadLimit(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace cw {
@@ -121,7 +122,7 @@ void IniWriter::text_line(std::string_view k, long i, long j, int n, std::string
 }
 
 namespace {
-std::string_view trim_view(std::string_view s) {
+[[gnu::always_inline]] inline std::string_view trim_view(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
@@ -143,10 +144,18 @@ void parse_text_into(std::string_view value, std::string& out) {
   // Most texts hold no escape: up to the closing quote as they stand.
   const char* const inside = value.data() + 1;
   const size_t room = value.size() - 1;
-  const void* quote = std::memchr(inside, '"', room);
-  const size_t to_quote = quote ? static_cast<size_t>(static_cast<const char*>(quote) - inside) : room;
-  const void* escape = std::memchr(inside, '\\', to_quote);
-  const size_t close = 1 + (escape ? static_cast<size_t>(static_cast<const char*>(escape) - inside) : to_quote);
+  size_t close;
+  if (room <= 32) {
+    // A name or a place: one short walk to the first quote or escape.
+    size_t x = 0;
+    while (x < room && inside[x] != '"' && inside[x] != '\\') ++x;
+    close = 1 + x;
+  } else {
+    const void* quote = std::memchr(inside, '"', room);
+    const size_t to_quote = quote ? static_cast<size_t>(static_cast<const char*>(quote) - inside) : room;
+    const void* escape = std::memchr(inside, '\\', to_quote);
+    close = 1 + (escape ? static_cast<size_t>(static_cast<const char*>(escape) - inside) : to_quote);
+  }
   if (close == value.size() || value[close] == '"') {
     out.assign(value.substr(1, close - 1));
     return;
@@ -278,7 +287,7 @@ namespace {
 // (0 <= v < 10^12) as the game writes them, no leading zero; the digits'
 // end, or nullptr. (A longer run of digits, or one with a leading zero,
 // is not `v`: the delimiter after the digits is checked by the caller.)
-inline const char* index_at(const char* p, const char* end, long v) {
+[[gnu::always_inline]] inline const char* index_at(const char* p, const char* end, long v) {
   // Rows and cells mostly number under a thousand: their digits at once.
   const std::ptrdiff_t room = end - p;
   if (v < 10) return room >= 1 && p[0] == static_cast<char>('0' + v) ? p + 1 : nullptr;
@@ -304,15 +313,32 @@ inline const char* index_at(const char* p, const char* end, long v) {
 
 // Whether the text at `p` (at least key.size() long) is `key`, and `key`
 // holds no '=': one pass over a key of a few letters.
-inline bool same_plain_key(const char* p, std::string_view key) {
+[[gnu::always_inline]] inline bool same_plain_key(const char* p, std::string_view key) {
   for (size_t x = 0; x < key.size(); ++x)
     if (p[x] != key[x] || key[x] == '=') return false;
   return true;
 }
 
+// Whether two texts are the same, without a call for the short ones (the
+// section names): two overlapping 8-byte words cover 8 to 16 bytes.
+[[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a.data(), 8);
+    std::memcpy(&b0, b.data(), 8);
+    std::memcpy(&a1, a.data() + n - 8, 8);
+    std::memcpy(&b1, b.data() + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  return n == 0 || std::memcmp(a.data(), b.data(), n) == 0;
+}
+
 }  // namespace
 
-bool IniReader::in_section(std::string_view section) const { return section_ == section; }
+bool IniReader::in_section(std::string_view section) const { return same_text(section_, section); }
+
 
 
 const std::string_view* IniReader::find(std::string_view section, std::string_view key, long i, long j, int n) {
@@ -342,6 +368,11 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
       }
     }
   }
+  return find_composed(section, key, i, j, n);
+}
+
+const std::string_view* IniReader::find_composed(std::string_view section, std::string_view key, long i, long j,
+                                                 int n) {
   char* p = key_;
   char* const end = key_ + sizeof key_;
   std::string long_key;

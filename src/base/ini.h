@@ -83,6 +83,9 @@ class IniReader {
   // the end of the text.
   bool next_entry(size_t& pos, std::string_view& section, Entry& e) const;
   const std::string_view* find(std::string_view section, std::string_view key);
+  // An indexed key off the usual path: its text composed, then looked up.
+  [[gnu::noinline]] const std::string_view* find_composed(std::string_view section, std::string_view key, long i,
+                                                          long j, int n);
   // Whether the reader stands in `section`.
   bool in_section(std::string_view section) const;
   std::string_view text_;
