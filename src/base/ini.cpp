@@ -371,6 +371,40 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
   return find_composed(section, key, i, j, n);
 }
 
+size_t IniReader::row(std::string_view section, std::string_view key, long i, std::string_view* values,
+                      size_t cells) {
+  const size_t k = key.size();
+  if (cells == 0 || k == 0 || k > 64 || i < 0 || i >= 1000000 || blank(key.front()) || blank(key.back()) ||
+      std::memchr(key.data(), '=', k) != nullptr || !in_section(section))
+    return 0;
+  // "Key[i," once for the row; each line then needs its cell's digits
+  // and "]=" after it.
+  char prefix[80];
+  std::memcpy(prefix, key.data(), k);
+  char* w = prefix + k;
+  *w++ = '[';
+  w = std::to_chars(w, prefix + sizeof prefix, i).ptr;
+  *w++ = ',';
+  const auto length = static_cast<std::ptrdiff_t>(w - prefix);
+  const char* const base = text_.data();
+  const char* const stop = base + text_.size();
+  size_t got = 0;
+  while (got < cells) {
+    const char* p = base + pos_;
+    if (stop - p < length + 3 || std::memcmp(p, prefix, static_cast<size_t>(length)) != 0) break;
+    const char* q = index_at(p + length, stop, static_cast<long>(got));
+    if (!q || q + 1 >= stop || q[0] != ']' || q[1] != '=') break;
+    const char* start = q + 2;
+    const char* end = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(stop - start)));
+    if (!end) end = stop;
+    const char* last = end;
+    while (last > start && blank(last[-1])) --last;
+    values[got++] = std::string_view(start, static_cast<size_t>(last - start));
+    pos_ = end < stop ? static_cast<size_t>(end - base) + 1 : text_.size();
+  }
+  return got;
+}
+
 const std::string_view* IniReader::find_composed(std::string_view section, std::string_view key, long i, long j,
                                                  int n) {
   char* p = key_;

@@ -62,6 +62,11 @@ class IniReader {
   size_t length(std::string_view section, std::string_view key, long i, size_t bound);
   // The raw value of a key with 0, 1 or 2 indices, or nullptr when missing.
   const std::string_view* find(std::string_view section, std::string_view key, long i, long j, int indices);
+  // Row `i` of a table of keys "Key[i,j]=" in one walk: the values of
+  // cells 0, 1, ... into `values` for as long as each next line is that
+  // cell exactly as the game writes it (find would give each the same);
+  // how many. The rest of the row is for find.
+  size_t row(std::string_view section, std::string_view key, long i, std::string_view* values, size_t cells);
   // A key looked for from where the reader stands on, line by line, as a
   // check of a file in its written order reads: only a key not found
   // before the end falls back to the table.

@@ -475,14 +475,23 @@ void read_entry(Reading& in, Game& g, const Entry& e) {
       const size_t cells = r.length(in.section, e.rowkey, HeroRecord::kCells);
       const std::string_view key = e.cells;
       grow(g.hero, rows);
+      std::array<std::string_view, HeroRecord::kCells> row;
       for (size_t i = 0; i < rows; ++i) {
         HeroRecord& h = g.hero[i];
+        // A row as the game writes it is read in one walk; a cell out of
+        // its place (and every one after it) is looked up by its key.
+        const size_t walked = r.row(in.section, key, long(i), row.data(), cells);
         for (size_t j = 0; j < cells; ++j) {
           const HeroCell& c = kHeroCells[j];
+          const std::string_view* v = j < walked ? &row[j] : r.find(in.section, key, long(i), long(j), 2);
           if (c.text) {
-            read_text(in, h.*c.text, room_of(c.holds), key, long(i), long(j), 2);
+            std::string& out = h.*c.text;
+            if (v)
+              parse_text_into(*v, out);
+            else
+              out.clear();
+            cut_to(out, in.rooms[room_of(c.holds)]);
           } else {
-            const std::string_view* v = r.find(in.section, key, long(i), long(j), 2);
             h.*c.number = v ? read_number(*v).value_or(0) : 0;
           }
         }

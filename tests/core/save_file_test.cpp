@@ -303,7 +303,19 @@ TEST(SaveFile, ALaidOutOrReorderedFileReadsLikeTheWrittenOne) {
     }
     flush();
   }
-  for (const std::string* variant : {&padded, &reversed}) {
+  // A hero's row read in order up to a swapped pair, with a later copy of
+  // an earlier cell in between: the cells after the break by their keys,
+  // the copy ignored.
+  std::string swapped = text;
+  {
+    auto line_of = [&](const std::string& key) {
+      const size_t at = swapped.find("\n" + key + "=") + 1;
+      return swapped.substr(at, swapped.find('\n', at) + 1 - at);
+    };
+    const std::string five = line_of("Hero[0,5]"), six = line_of("Hero[0,6]");
+    swapped.replace(swapped.find(five), five.size() + six.size(), six + "Hero[0,2]=\"copy\"\n" + five);
+  }
+  for (const std::string* variant : {&padded, &reversed, &swapped}) {
     test::CoreGame b;
     b.g->load_text(*variant);
     EXPECT_EQ(b.g->save_text(), text) << *variant;
