@@ -320,7 +320,8 @@ namespace {
 }
 
 // Whether two texts are the same, without a call for the short ones (the
-// section names): two overlapping 8-byte words cover 8 to 16 bytes.
+// section names, a row's "Key[i,"): two overlapping words cover 4 to 16
+// bytes.
 [[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
   const size_t n = a.size();
   if (n != b.size()) return false;
@@ -330,6 +331,14 @@ namespace {
     std::memcpy(&b0, b.data(), 8);
     std::memcpy(&a1, a.data() + n - 8, 8);
     std::memcpy(&b1, b.data() + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (n >= 4 && n < 8) {
+    std::uint32_t a0, a1, b0, b1;
+    std::memcpy(&a0, a.data(), 4);
+    std::memcpy(&b0, b.data(), 4);
+    std::memcpy(&a1, a.data() + n - 4, 4);
+    std::memcpy(&b1, b.data() + n - 4, 4);
     return ((a0 ^ b0) | (a1 ^ b1)) == 0;
   }
   return n == 0 || std::memcmp(a.data(), b.data(), n) == 0;
@@ -391,7 +400,9 @@ size_t IniReader::row(std::string_view section, std::string_view key, long i, st
   size_t got = 0;
   while (got < cells) {
     const char* p = base + pos_;
-    if (stop - p < length + 3 || std::memcmp(p, prefix, static_cast<size_t>(length)) != 0) break;
+    if (stop - p < length + 3 ||
+        !same_text(std::string_view(p, static_cast<size_t>(length)), std::string_view(prefix, static_cast<size_t>(length))))
+      break;
     const char* q = index_at(p + length, stop, static_cast<long>(got));
     if (!q || q + 1 >= stop || q[0] != ']' || q[1] != '=') break;
     const char* start = q + 2;
