@@ -323,7 +323,7 @@ def training(lv):
         p.rect(0, 118, 172, 144, "none", INK, 2.5)
         speckle(p, 0, 60, 360, 300, 70, "#6e6a62", 0.5, 3)
         bulb(p, 150, 84, 0)
-        punching_bag(p, 300, 150, 110)
+        punching_bag(p, 300, 156, 110)
         # old tyre and a bench
         p.ellipse(56, 326, 36, 14, "#2c2838", INK, 3)
         p.ellipse(56, 322, 18, 6, "#6e6a62", INK, 2)
