@@ -98,6 +98,45 @@ Rect drawn_box(const World& w, const Object& o, PictureId picture) {
   return {left, top, left + p.width * std::abs(o.xscale), top + p.height * std::abs(o.yscale)};
 }
 
+// What the rooms paint into their backgrounds to be seen, where the art tool
+// (tools/art/rooms/rooms.py) puts it: the shop's neon sign, and the lab's and
+// the training room's wall fixtures at each level (0: every level). Pipes,
+// rails and tiles that run the whole width are wall, not fixtures.
+struct Painted {
+  int screen;
+  double level;
+  const char* what;
+  Rect box;
+};
+constexpr Painted kPainted[] = {
+    {shop_room, 0, "neon sign", {152, 88, 318, 140}},
+    {metagen_lab, 1, "tube lamp", {14, 90, 154, 101}},
+    {metagen_lab, 1, "monitor", {125, 115, 205, 173}},
+    {metagen_lab, 1, "tank", {18, 138, 76, 282}},
+    {metagen_lab, 1, "beaker shelf", {250, 172, 350, 224}},
+    {metagen_lab, 2, "left tank", {4, 118, 64, 292}},
+    {metagen_lab, 2, "right tank", {296, 118, 356, 292}},
+    {metagen_lab, 2, "helix monitor", {73, 105, 139, 175}},
+    {metagen_lab, 2, "bars monitor", {145, 105, 211, 175}},
+    {metagen_lab, 3, "left tank", {2, 98, 64, 292}},
+    {metagen_lab, 3, "right tank", {296, 98, 358, 292}},
+    {metagen_lab, 3, "radar monitor", {77, 91, 133, 135}},
+    {metagen_lab, 3, "helix monitor", {77, 137, 133, 181}},
+    {metagen_lab, 3, "DNA hologram", {146, 92, 214, 270}},
+    {training_room, 1, "brick wall", {0, 118, 172, 262}},
+    {training_room, 1, "bulb", {142, 82, 158, 103}},
+    {training_room, 1, "poster", {188, 158, 252, 240}},
+    {training_room, 1, "punching bag", {284, 156, 316, 266}},
+    {training_room, 2, "mirror", {80, 90, 208, 190}},
+    {training_room, 2, "punching bag", {34, 84, 66, 240}},
+    {training_room, 2, "weight rack", {250, 241, 340, 330}},
+    {training_room, 3, "banner", {92, 80, 212, 230}},
+    {training_room, 3, "left punching bag", {34, 84, 66, 240}},
+    {training_room, 3, "right punching bag", {294, 120, 326, 240}},
+    {training_room, 3, "left spotlight", {28, 88, 52, 104}},
+    {training_room, 3, "right spotlight", {308, 88, 332, 104}},
+};
+
 TEST(VideoOffer, TheIconMeetsNoLiveButtonNorTheRoomsFixturesOnAnyScreenAtAnyRoomLevel) {
   for (PlatformKind kind : {PlatformKind::Android, PlatformKind::IOS, PlatformKind::Other}) {
     for (int screen = recruitment_room; screen <= shop_room; ++screen) {
@@ -121,14 +160,16 @@ TEST(VideoOffer, TheIconMeetsNoLiveButtonNorTheRoomsFixturesOnAnyScreenAtAnyRoom
               << "the icon meets the button " << b.buttontype << " " << b.buttonfunction;
         });
         EXPECT_GT(buttons, 8);  // the general buttons and the screen's own
-        // Nor what the rooms show off: their fixtures (the control room's
-        // lights, the door, the lab's machines) and the shop's neon sign.
+        // Nor what the rooms show off: their fixtures drawn as objects (the
+        // control room's lights, the door, the lab's machines) and those
+        // painted on their walls.
         f.world.each<StationaryDeco>([&](StationaryDeco& d) {
           EXPECT_FALSE(covered.meets(drawn_box(f.world, d, d.picture)))
               << "the icon hides " << f.world.pictures().info(d.picture).name;
         });
-        if (screen == shop_room) {
-          EXPECT_FALSE(covered.meets(Rect{152, 88, 318, 140})) << "the icon hides the sign";
+        for (const Painted& fixture : kPainted) {
+          if (fixture.screen != screen || (fixture.level != 0 && fixture.level != level)) continue;
+          EXPECT_FALSE(covered.meets(fixture.box)) << "the icon hides the " << fixture.what;
         }
       }
     }

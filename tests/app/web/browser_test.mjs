@@ -6,7 +6,7 @@
 // phone's keyboard types it. Screenshots go to the output folder.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { arg, fail, launch, outFolder, phone, playByTouch, saveValue, serveSite, source, started, watch } from './harness.mjs';
+import { arg, fail, launch, outFolder, phone, playByTouch, putSave, saveValue, serveSite, source, started, watch } from './harness.mjs';
 
 const site = arg('site', join(source, 'build-web/site'));
 const out = outFolder(arg('out', join(source, 'build/web-runs/browser')));
@@ -86,17 +86,7 @@ try {
   watch(lab, problems);
   await lab.goto(url + '?scripted');
   const ini = readFileSync(join(scripts, 'lab_rename.ini'), 'utf8');
-  await lab.evaluate((text) => new Promise((done, failed) => {
-    const r = indexedDB.open('capeworks', 1);
-    r.onupgradeneeded = () => r.result.createObjectStore('files');
-    r.onsuccess = () => {
-      const tx = r.result.transaction('files', 'readwrite');
-      tx.objectStore('files').put(new TextEncoder().encode(text), 'CapeworksSaveFile.ini');
-      tx.oncomplete = () => { r.result.close(); done(); };
-      tx.onerror = () => failed(tx.error);
-    };
-    r.onerror = () => failed(r.error);
-  }), ini);
+  await putSave(lab, ini);
   await lab.goto(url + '?seed=1&now=2026-12-22T09:00:00Z');
   await started(lab);
   await playByTouch(lab, 'lab_rename.cwscript', readFileSync(join(scripts, 'lab_rename.cwscript'), 'utf8'), out);

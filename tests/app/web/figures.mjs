@@ -18,7 +18,7 @@
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { arg, launch, phone, serveSite, source, started } from './harness.mjs';
+import { arg, launch, phone, putSave, serveSite, source, started } from './harness.mjs';
 
 const site = arg('site', join(source, 'build-web/site'));
 const loads = Number(arg('loads', 5));
@@ -115,15 +115,7 @@ async function steady(iniPath) {
   const page = await context.newPage();
   await page.goto(url + '?scripted');
   const ini = readFileSync(iniPath, 'utf8');
-  await page.evaluate((text) => new Promise((done) => {
-    const r = indexedDB.open('capeworks', 1);
-    r.onupgradeneeded = () => r.result.createObjectStore('files');
-    r.onsuccess = () => {
-      const tx = r.result.transaction('files', 'readwrite');
-      tx.objectStore('files').put(new TextEncoder().encode(text), 'CapeworksSaveFile.ini');
-      tx.oncomplete = () => { r.result.close(); done(); };
-    };
-  }), ini);
+  await putSave(page, ini);
   await page.goto(url);
   await started(page);
   await page.waitForFunction(() => capeworks.warmedUp, null, { timeout: 180000 });

@@ -61,6 +61,22 @@ export async function phone(browser, { player = false, ...options } = {}) {
   return context;
 }
 
+// Puts a save into the site's IndexedDB from a page of the site that runs no
+// game (the scripted mode's), as a player's earlier visit would have left it.
+export function putSave(page, text) {
+  return page.evaluate((t) => new Promise((done, failed) => {
+    const r = indexedDB.open('capeworks', 1);
+    r.onupgradeneeded = () => r.result.createObjectStore('files');
+    r.onsuccess = () => {
+      const tx = r.result.transaction('files', 'readwrite');
+      tx.objectStore('files').put(new TextEncoder().encode(t), 'CapeworksSaveFile.ini');
+      tx.oncomplete = () => { r.result.close(); done(); };
+      tx.onerror = () => failed(tx.error);
+    };
+    r.onerror = () => failed(r.error);
+  }), text);
+}
+
 export function watch(page, problems) {
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text() + ' (' + (m.location().url || '') + ')'); });

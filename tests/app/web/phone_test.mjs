@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from '../../../src/app/web/serve.mjs';
-import { arg, fail, launch, outFolder, phone, playByTouch, saveValue, serveSite, source, started, watch } from './harness.mjs';
+import { arg, fail, launch, outFolder, phone, playByTouch, putSave, saveValue, serveSite, source, started, watch } from './harness.mjs';
 
 const site = arg('site', join(source, 'build-web/site'));
 const game = arg('game', join(source, 'build/capeworks'));
@@ -20,20 +20,6 @@ const browser = await launch();
 
 async function texts(page) {
   return (await page.evaluate(() => capeworks.texts())).split('\n').map((l) => l.split('\t').slice(3).join('\t'));
-}
-
-async function putSave(page, text) {
-  await page.evaluate((t) => new Promise((done, failed) => {
-    const r = indexedDB.open('capeworks', 1);
-    r.onupgradeneeded = () => r.result.createObjectStore('files');
-    r.onsuccess = () => {
-      const tx = r.result.transaction('files', 'readwrite');
-      tx.objectStore('files').put(new TextEncoder().encode(t), 'CapeworksSaveFile.ini');
-      tx.oncomplete = () => { r.result.close(); done(); };
-      tx.onerror = () => failed(tx.error);
-    };
-    r.onerror = () => failed(r.error);
-  }), text);
 }
 
 async function firstVisitWithRetry() {

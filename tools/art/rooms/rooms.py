@@ -171,9 +171,9 @@ def lab(lv):
             p.path("M%s 210 l-5 -%s h10 Z" % (f(x + 5), f(hh)), c, INK, 2)
             p.rect(x + 2, 210 - hh - 8, 6, 8, "#e6e6ee", INK, 1.5)
         monitor(p, 130, 120, 70, 48, kind="wave")
-        p.rect(196, 90, 140, 8, "#f4f4f8", INK, 2.5)   # tube lamp
-        p.rect(200, 98, 132, 3, "#fffbd0", None, 0)
-        p.path("M196 100 L160 300 L372 300 L336 76 Z", "#fffbd0", None, 0, 0.18)
+        p.rect(14, 90, 140, 8, "#f4f4f8", INK, 2.5)   # tube lamp
+        p.rect(18, 98, 132, 3, "#fffbd0", None, 0)
+        p.path("M14 100 L-22 300 L190 300 L154 76 Z", "#fffbd0", None, 0, 0.18)
         floor(p, WALL_Y, 640, "#b9c3d3", "#6c7890", lines=10, lop=0.35)
         p.rect(0, 300, 360, 46, "#e8f2ee", INK, 2.5)
         p.rect(0, 300, 360, 46, "none", INK, 3)
@@ -184,10 +184,10 @@ def lab(lv):
             p.circle(x + 8, 72, 2, "#9fc8d0", None, 0); p.circle(x + 52, 72, 2, "#9fc8d0", None, 0)
         p.halftone(0, 60, 360, 300, 12, 2.2, "#1f4a56", 0.6, "up")
         pipes(p, "#b9c3d3", [92])
-        tank(p, 18, 130, 52, 150, "#39f0a0", seed=4, specimen=True)
-        tank(p, 290, 130, 52, 150, "#ff6ad0", seed=5, specimen=True)
-        monitor(p, 110, 110, 60, 60, kind="helix")
-        monitor(p, 190, 110, 60, 60, kind="bars", col="#ffe03a")
+        tank(p, 8, 130, 52, 150, "#39f0a0", seed=4, specimen=True)
+        tank(p, 300, 130, 52, 150, "#ff6ad0", seed=5, specimen=True)
+        monitor(p, 78, 110, 56, 60, kind="helix")
+        monitor(p, 150, 110, 56, 60, kind="bars", col="#ffe03a")
         p.rect(104, 190, 152, 20, "#ffe03a", INK, 3)
         p.path(" ".join("M%d 190 l14 20 h10 l-14 -20 Z" % x for x in range(104, 250, 24)), INK, None, 0)
         p.rect(104, 190, 152, 20, "none", INK, 3)
@@ -209,17 +209,17 @@ def lab(lv):
         for i in range(16):
             t = i / 15.0
             yy = 96 + 170 * t
-            a = math.sin(t * 6.28 * 1.5) * 34
+            a = math.sin(t * 6.28 * 1.5) * 30
             p.line(180 - a, yy, 180 + a, yy, "#bff8ff", 2.5, 0.9)
             p.circle(180 - a, yy, 4, "#ff4fd8", INK, 1.5)
             p.circle(180 + a, yy, 4, "#39f0ff", INK, 1.5)
         p.ellipse(180, 288, 64, 14, "#2ad0f0", INK, 3)
         p.ellipse(180, 286, 48, 8, "#bff8ff", None, 0, 0.8)
         p.ellipse(180, 80, 30, 7, "#5b6478", INK, 3)
-        tank(p, 16, 110, 54, 170, "#39f0a0", seed=6, specimen=True)
-        tank(p, 290, 110, 54, 170, "#ff4fd8", seed=7, specimen=True)
-        monitor(p, 84, 110, 46, 40, kind="radar", col="#39f0ff")
-        monitor(p, 230, 110, 46, 40, kind="helix", col="#ffe03a")
+        tank(p, 6, 110, 54, 170, "#39f0a0", seed=6, specimen=True)
+        tank(p, 300, 110, 54, 170, "#ff4fd8", seed=7, specimen=True)
+        monitor(p, 82, 96, 46, 34, kind="radar", col="#39f0ff")
+        monitor(p, 82, 142, 46, 34, kind="helix", col="#ffe03a")
         floor(p, WALL_Y, 640, "#2a2270", "#0d0830", lines=12, lop=0.6, lcol="#39f0ff", sw=1.4)
         p.rect(0, 298, 360, 48, "#1b1450", INK, 3)
         for x in range(10, 360, 30):
@@ -322,12 +322,12 @@ def training(lv):
         p.path("M0 120 L40 112 L90 124 L130 110 L170 124 L176 200 L160 262 L0 262 Z", "none", INK, 0)
         p.rect(0, 118, 172, 144, "none", INK, 2.5)
         speckle(p, 0, 60, 360, 300, 70, "#6e6a62", 0.5, 3)
-        bulb(p, 220, 84, 0)
-        punching_bag(p, 300, 150, 110)
+        bulb(p, 150, 84, 0)
+        punching_bag(p, 300, 156, 110)
         # old tyre and a bench
         p.ellipse(56, 326, 36, 14, "#2c2838", INK, 3)
         p.ellipse(56, 322, 18, 6, "#6e6a62", INK, 2)
-        poster(p, 196, 130, 56, 74, "#2fb84a", "#1d2a7a", rot=4, seed=2)
+        poster(p, 192, 162, 56, 74, "#2fb84a", "#1d2a7a", rot=4, seed=2)
         p.rect(190, 300, 80, 10, "#8a5a2b", INK, 3, r=2)
         p.rect(198, 310, 8, 20, "#4c566e", INK, 2)
         p.rect(254, 310, 8, 20, "#4c566e", INK, 2)
@@ -341,8 +341,8 @@ def training(lv):
         p.rect(0, 200, 360, 146, "#2450e0", INK, 3)
         p.rect(0, 196, 360, 10, "#f4f4f8", INK, 3)
         # mirror
-        p.rect(110, 90, 140, 100, p.lin([(0, "#dff6ff"), (1, "#8fc8e8")], 0, 0, 1, 1), INK, 4, r=3)
-        p.path("M130 180 L170 100 L186 100 L146 180 Z M180 180 L210 120 L218 120 L188 180Z", "#ffffff", None, 0, 0.6)
+        p.rect(80, 90, 128, 100, p.lin([(0, "#dff6ff"), (1, "#8fc8e8")], 0, 0, 1, 1), INK, 4, r=3)
+        p.path("M98 180 L138 100 L154 100 L114 180 Z M146 180 L176 120 L184 120 L154 180Z", "#ffffff", None, 0, 0.6)
         punching_bag(p, 50, 130, 110)
         weight_rack(p, 250, 260)
         floor(p, WALL_Y, 640, "#d9a55b", "#a06a30", lines=12, lop=0.4)
@@ -358,9 +358,9 @@ def training(lv):
             p.path("M%d 96 L%d 360 L%d 360 Z" % (x, 180 - a * 20, 180 + a * 90), "#fff3b0", None, 0, 0.14)
             p.rect(x - 12, 88, 24, 16, "#4c566e", INK, 3, r=3)
         # big banner with the agency emblem
-        p.path("M110 80 H250 V230 L180 206 L110 230 Z", "#e8262d", INK, 4)
-        p.path("M118 88 H242 V218 L180 196 L118 218 Z", "none", "#f2c12e", 3)
-        emblem(p, 180, 140, 32)
+        p.path("M92 80 H212 V230 L152 206 L92 230 Z", "#e8262d", INK, 4)
+        p.path("M100 88 H204 V218 L152 196 L100 218 Z", "none", "#f2c12e", 3)
+        emblem(p, 152, 140, 32)
         punching_bag(p, 50, 120, 120, "#2450e0")
         punching_bag(p, 310, 120, 120, "#2450e0")
         # ring ropes across the back
