@@ -97,8 +97,8 @@ def repair_and_mount(fs, image, where, log):
 
 
 def one_file_system(name, args, rng, log):
-    spec = FILE_SYSTEMS[name]
-    fs = spec["type"]
+    fsdef = FILE_SYSTEMS[name]
+    fs = fsdef["type"]
     work = os.path.join(args.work, name)
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
@@ -107,14 +107,14 @@ def one_file_system(name, args, rng, log):
     live, check = os.path.join(work, "live"), os.path.join(work, "check")
     os.makedirs(live)
     os.makedirs(check)
-    run("truncate", "-s", spec["size"], image)
-    run(*spec["mkfs"], image)
+    run("truncate", "-s", fsdef["size"], image)
+    run(*fsdef["mkfs"], image)
     dev = attach(image)
     game = None
     faults = []
     ages = []
     try:
-        mount(dev, live, fs, spec["mount"])
+        mount(dev, live, fs, fsdef["mount"])
         data = os.path.join(live, "data")
         os.makedirs(data)
         for file in [SAVE] + BACKUPS:
