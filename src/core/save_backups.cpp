@@ -195,14 +195,15 @@ void Game::startup_save_check() {
     if (loaded && !unread_older) unread_older = &b;
   }
 
+  // The copy played, when it is not the save itself.
+  if (loaded != &save) {
+    reading.reset();
+    text = loaded ? std::optional(loaded->file.bytes) : std::nullopt;
+  }
   if (unread_newer) {
     // Every file stays as it is; the newest copy that could be read is
     // played, and not saved.
     saves_held_ = true;
-    if (loaded != &save) {
-      reading.reset();
-      text = loaded ? std::optional(loaded->file.bytes) : std::nullopt;
-    }
     told.push_back(save_message(loaded ? "save.unreadable" : "save.unreadable.nocopy", unread_newer->file.why,
                                 unread_newer->name));
   } else {
@@ -224,8 +225,6 @@ void Game::startup_save_check() {
       else if (!failure) failure = storage.failure();
     }
     if (loaded != &save) {
-      reading.reset();
-      text = loaded ? std::optional(loaded->file.bytes) : std::nullopt;
       if (text && save_free && !storage.write(kSaveFile, *text, true) && !failure) failure = storage.failure();
       if (damage)
         told.push_back(save_message(text ? "save.damaged" : "save.damaged.nobackup", *damage, kept_as));
@@ -235,8 +234,8 @@ void Game::startup_save_check() {
     if (unread_older) told.push_back(save_message("save.backup.unreadable", unread_older->file.why, unread_older->name));
   }
 
+  if (text) tutorialcompleted = reading ? flag : tutorial_flag(*text);
   if (text && !saves_held_) {
-    tutorialcompleted = reading ? flag : tutorial_flag(*text);
     if (tutorialcompleted == 1) {
       // A good save: keep the three newest copies (a start without play in
       // between adds no second copy of the same bytes). Not while a backup
@@ -249,8 +248,6 @@ void Game::startup_save_check() {
       // beginning. Its file pushes no game under way out of the backups.
       if (!storage.remove(kSaveFile) && !failure) failure = storage.failure();
     }
-  } else if (text) {
-    tutorialcompleted = reading ? flag : tutorial_flag(*text);
   }
 
   if (failure) {

@@ -22,16 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The save of an agency of three heroes at work with `herobucks`.
-std::string agency(double herobucks) {
-  test::CoreGame t;
-  t.g->tutorialcompleted = 1;
-  t.add("Ant", "Zone C");
-  t.add("Bee", "Zone A");
-  t.add("Cod", "Zone F");
-  t.g->herobucks = herobucks;
-  return t.g->save_text();
-}
+std::string agency(double herobucks) { return test::agency_save(herobucks); }
 
 int messages_with(const test::FakePlatform& fake, const std::string& part) {
   int n = 0;

@@ -18,16 +18,7 @@ namespace {
 
 const std::string kDamaged1 = std::string(kDamagedPrefix) + "1";
 
-// The save of an agency of three heroes at work with `herobucks`.
-std::string agency(double herobucks) {
-  test::CoreGame t;
-  t.g->tutorialcompleted = 1;
-  t.add("Ant", "Zone C");
-  t.add("Bee", "Zone A");
-  t.add("Cod", "Zone F");
-  t.g->herobucks = herobucks;
-  return t.g->save_text();
-}
+std::string agency(double herobucks) { return test::agency_save(herobucks); }
 
 std::string without_checksum(const std::string& text) { return text.substr(0, text.rfind("Checksum=")); }
 

@@ -41,4 +41,16 @@ struct CoreGame {
   Game* g = nullptr;
 };
 
+// The save of an agency of three heroes at work (Zones C, A and F) with
+// `herobucks`, its tutorial done.
+inline std::string agency_save(double herobucks) {
+  CoreGame t;
+  t.g->tutorialcompleted = 1;
+  t.add("Ant", "Zone C");
+  t.add("Bee", "Zone A");
+  t.add("Cod", "Zone F");
+  t.g->herobucks = herobucks;
+  return t.g->save_text();
+}
+
 }  // namespace cw::test

@@ -4,13 +4,14 @@
 // this machine, not a test.
 //   node tools/measure-web/measure.mjs [--site build-web/site] [--loads 3]
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, dirname, join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 import { serve } from '../../src/app/web/serve.mjs';
+import { findChromium } from '../../tests/app/web/chromium.mjs';
 
 const source = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const arg = (name, fallback) => {
@@ -21,15 +22,9 @@ const site = resolve(arg('site', join(source, 'build-web/site')));
 const loads = arg('loads', '3');
 
 function chromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter))
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  throw new Error('no chromium on PATH (Debian package chromium, or set CHROMIUM)');
+  const found = findChromium();
+  if (!found) throw new Error('no chromium on PATH (Debian package chromium, or set CHROMIUM)');
+  return found;
 }
 
 // The figures script, once a processor speed.
