@@ -174,6 +174,8 @@ var capeworks = (function () {
     canvas.addEventListener('pointerup', up);
     canvas.addEventListener('pointercancel', up);
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // A canvas the browser dropped and gave back is blank: paint it whole.
+    canvas.addEventListener('contextrestored', function () { Module._cw_redraw(); });
     // The field holds at most a name's 12 characters. Input that would make
     // it longer (a 13th letter, a long paste) is refused whole: the field
     // keeps what it had and the game gets the overlong name, which it
@@ -421,6 +423,18 @@ var capeworks = (function () {
   api.state = function () { return call('cw_save_text', 'string', [], []); };
   api.picturesPending = function () { return Module._cw_pictures_pending(); };
   api.ratio = function () { return CW.ratio; };
+  // How the frames were painted: whole, in part (only what changed) and not
+  // at all, with the paints and pixels that cost.
+  api.drawCounts = function () {
+    var v = call('cw_draw_counts', 'string', [], []).split(' ').map(Number);
+    return { whole: v[0], part: v[1], none: v[2], paints: v[3], pixels: v[4] };
+  };
+  // The tests' page only: the next frame painted in part is painted whole
+  // as well and the two compared; api.checks() gives the outcomes.
+  if (testPage) {
+    api.checkNextFrame = function () { Module._cw_check_next_frame(); };
+    api.checks = function () { return CW.checks || []; };
+  }
 
   // ---- Loading: the code, its compiled part and the content, fetched
   // here so that the bar shows the bytes in against the whole; a file that
