@@ -107,10 +107,11 @@ export async function openRoom(page, url, ini) {
   await closeAwayReport(page);
 }
 
-// The away report closed by its close button (ui 0), once it shows one,
-// and the room let run.
+// The away report, once the time away is played (a few seconds with many
+// heroes), closed by its close button (ui 0); then the room let run.
 export async function closeAwayReport(page) {
   const away = async () => (await page.evaluate(() => capeworks.texts())).includes('While you were away');
+  await page.waitForFunction(() => capeworks.texts().includes('While you were away'), null, { timeout: 60000 });
   for (let tries = 0; tries < 20 && (await away()); tries++) {
     const close = (await page.evaluate(() => capeworks.buttons())).split('\n').map((l) => l.split('\t'))
       .find((b) => b[0] === 'ui' && b[1] === '0');
