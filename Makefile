@@ -174,7 +174,8 @@ serve: web
 
 # The browser build measured (a few minutes): the figures script and
 # Lighthouse on a phone profile, unthrottled and with the processor slowed
-# four times, printed as a table. Lighthouse has its own lock file in
+# four times, printed as a table, then the control room's frames at 1x, 4x
+# and 6x. Lighthouse has its own lock file in
 # tools/measure-web and is installed only here, not by `make test`.
 MEASURE_WEB_STAMP := tools/measure-web/node_modules/.lock-$(shell cat tools/measure-web/package-lock.json 2>/dev/null | md5sum | cut -c1-8)
 
