@@ -12,8 +12,9 @@ TEST_PACKAGES := libgtest-dev googletest libbenchmark-dev python3
 # The desktop package's tools: its validators and lintian (dpkg-shlibdeps
 # comes with the game's dpkg-dev).
 PACKAGE_PACKAGES := desktop-file-utils appstream lintian
-# The browser build: emscripten (with node-acorn) and Node.js.
-WEB_PACKAGES := emscripten node-acorn nodejs
+# The browser build: emscripten (with node-acorn), Node.js, and pngquant for
+# the icons.
+WEB_PACKAGES := emscripten node-acorn nodejs pngquant
 # The browser tests: Node.js, npm for their one npm package, and chromium.
 BROWSER_PACKAGES := nodejs npm chromium
 # Only for `make measure`: a virtual X display, Mesa's software OpenGL and a
