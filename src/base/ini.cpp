@@ -1,6 +1,7 @@
 #include "base/ini.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -314,6 +315,23 @@ constexpr long long kIndexDigits = 1000000000000LL;
   return p + n;
 }
 
+// The first '"', '\\' or line break from `p` on, or `end`: eight bytes at a
+// time (a byte is one of them when it is zero after xor with it).
+[[gnu::always_inline]] inline const char* quote_escape_or_line_end(const char* p, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+  while (std::endian::native == std::endian::little && end - p >= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t q = w ^ (kOnes * '"'), e = w ^ (kOnes * '\\'), n = w ^ (kOnes * '\n');
+    const std::uint64_t found = (((q - kOnes) & ~q) | ((e - kOnes) & ~e) | ((n - kOnes) & ~n)) & kHighs;
+    // The lowest byte flagged is a match (a borrow only flags bytes above one).
+    if (found) return p + (std::countr_zero(found) >> 3);
+    p += 8;
+  }
+  while (p < end && *p != '"' && *p != '\\' && *p != '\n') ++p;
+  return p;
+}
+
 // Whether the text at `p` (at least key.size() long) is `key`, and `key`
 // holds no '=': one pass over a key of a few letters.
 [[gnu::always_inline]] inline bool same_plain_key(const char* p, std::string_view key) {
@@ -415,7 +433,7 @@ IniReader::Run IniReader::run(std::string_view section, std::string_view key, lo
 }
 
 [[gnu::always_inline]] inline const char* IniReader::cell_at(const Run& run, long j) const {
-  if (run.size == 0 || j < 0 || static_cast<long long>(j) >= kIndexDigits || !in_section(run.section))
+  if (run.size == 0 || j < 0 || static_cast<long long>(j) >= kIndexDigits || !same_text(section_, run.section))
     return nullptr;
   const char* const stop = text_.data() + text_.size();
   const char* const p = text_.data() + pos_;
@@ -471,7 +489,7 @@ bool IniReader::next_text(const Run& run, long j, std::string& out) {
   // line's end right after it.
   const char* p = inside;
   const char* const short_end = stop - p > 32 ? p + 32 : stop;
-  while (p < short_end && *p != '"' && *p != '\\' && *p != '\n') ++p;
+  p = quote_escape_or_line_end(p, short_end);
   if (p == short_end) {
     // A longer text (a feed line): its line's end, then the line's one
     // quote must be its last character.
@@ -485,7 +503,10 @@ bool IniReader::next_text(const Run& run, long j, std::string& out) {
     p = close;
   }
   if (p == stop || *p != '"' || (p + 1 < stop && p[1] != '\n')) return false;
-  out.assign(inside, static_cast<size_t>(p - inside));
+  // Into the room the field has (append is the cheapest copy: no overlap
+  // to care for).
+  out.clear();
+  out.append(inside, static_cast<size_t>(p - inside));
   pos_ = p + 1 < stop ? static_cast<size_t>(p + 2 - text_.data()) : text_.size();
   return true;
 }

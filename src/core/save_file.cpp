@@ -436,7 +436,7 @@ void grow(std::vector<T>& v, size_t n) {
   if (v.size() < n) v.resize(n);
 }
 
-bool is_place(const std::string& s) { return s == kIdle || zone_index(s) >= 0; }
+bool is_place(const std::string& s) { return s == std::string_view(kIdle) || deed_zone(s) >= 0; }
 
 void read_entry(Reading& in, Game& g, const Entry& e) {
   IniReader& r = in.r;
@@ -573,7 +573,7 @@ void Game::load_text(const std::string&, IniReader& r) {
 
   zoneheronumber.fill(0);
   for (const HeroRecord& h : hero) {
-    const int z = zone_index(h.status);
+    const int z = deed_zone(h.status);
     if (z >= 0) zoneheronumber[static_cast<size_t>(z)] += 1;
   }
 }
