@@ -70,7 +70,7 @@ class IniReader {
   struct Run {
     std::string_view section;
     size_t size = 0;  // of `start`; 0 for a key the walk does not take
-    char start[80];
+    char start[80] = {};
   };
   Run run(std::string_view section, std::string_view key, long i, int indices) const;
   // Cell j of a run when the next line is that cell exactly as the game
