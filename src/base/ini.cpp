@@ -445,23 +445,6 @@ IniReader::Run IniReader::run(std::string_view section, std::string_view key, lo
   return q + 2;
 }
 
-[[gnu::always_inline]] inline const std::string_view* IniReader::take_value(const char* start) {
-  const char* const base = text_.data();
-  const char* const stop = base + text_.size();
-  const char* end = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(stop - start)));
-  if (!end) end = stop;
-  const char* last = end;
-  while (last > start && blank(last[-1])) --last;
-  current_.value = std::string_view(start, static_cast<size_t>(last - start));
-  pos_ = end < stop ? static_cast<size_t>(end - base) + 1 : text_.size();
-  return &current_.value;
-}
-
-const std::string_view* IniReader::next(const Run& run, long j) {
-  const char* v = cell_at(run, j);
-  return v ? take_value(v) : nullptr;
-}
-
 bool IniReader::next_number(const Run& run, long j, double& out) {
   const char* p = cell_at(run, j);
   if (!p) return false;

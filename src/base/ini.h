@@ -74,13 +74,11 @@ class IniReader {
   };
   Run run(std::string_view section, std::string_view key, long i, int indices) const;
   // Cell j of a run when the next line is that cell exactly as the game
-  // writes it: its value (what find gives), the reader past the line.
-  // Otherwise nullptr, the reader unmoved.
-  const std::string_view* next(const Run& run, long j);
-  // The same with the value read as well, when it has the shape the game
-  // writes: a whole number of at most 15 digits, a quoted text without
-  // escapes ("Zone A"), unquoted into `out`. Otherwise false, the reader
-  // unmoved: find, then read_number or parse_text_into, give the cell.
+  // writes it (the line find would take) and its value has the game's
+  // shape: a whole number of at most 15 digits, or a quoted text without
+  // escapes ("Zone A"), unquoted into `out`. The value read_number or
+  // parse_text_into gives, the reader past the line. Otherwise false, the
+  // reader unmoved: find gives the cell.
   bool next_number(const Run& run, long j, double& out);
   bool next_text(const Run& run, long j, std::string& out);
   // A key looked for from where the reader stands on, line by line, as a
@@ -110,9 +108,8 @@ class IniReader {
   // Whether the reader stands in `section`.
   bool in_section(std::string_view section) const;
   // Where the value of cell j of `run` starts when the next line is that
-  // cell, or nullptr; and the line of a value from `start` taken.
+  // cell, or nullptr.
   const char* cell_at(const Run& run, long j) const;
-  const std::string_view* take_value(const char* start);
   std::string_view text_;
   size_t pos_ = 0;             // where the next key is expected
   std::string_view section_;   // the section at pos_
