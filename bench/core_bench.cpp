@@ -69,10 +69,21 @@ struct FixedClock : cw::Clock {
 // generator.
 struct BenchPlatform {
   BenchPlatform() : storage(folder()) { sounds.load_folder(cw::content_dir() + "/sounds"); }
+  // A folder of this run's own (removed at its end): two runs at once,
+  // on a shared machine, must not remove or read each other's save.
   static std::string folder() {
-    auto dir = std::filesystem::temp_directory_path() / "capeworks_core_bench";
-    std::filesystem::create_directories(dir);
-    return dir.string();
+    struct Own {
+      Own() : dir(std::filesystem::temp_directory_path() / ("capeworks_core_bench." + std::to_string(getpid()))) {
+        std::filesystem::create_directories(dir);
+      }
+      ~Own() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+      }
+      std::filesystem::path dir;
+    };
+    static const Own own;
+    return own.dir.string();
   }
   cw::Platform platform() {
     cw::Platform p;
