@@ -73,7 +73,7 @@ class HeroReplay {
   // per second is small.
   HeroReplay(Game& g, double seconds)
       : g_(g), deed_(subsystems().deed), end_(std::min(seconds, 21600.0)), head_(static_cast<size_t>(end_) + 1, kNone),
-        tail_(head_.size(), kNone), next_(g.hero.size(), kNone), zone_(g.hero.size(), -1), working_(g.hero.size(), 0) {}
+        tail_(head_.size(), kNone), due_((head_.size() + 63) / 64, 0), next_(g.hero.size(), kNone), zone_(g.hero.size(), -1), working_(g.hero.size(), 0) {}
 
   // Runs the replay; returns true when some deed asked for rank_update.
   bool run() {
@@ -85,24 +85,17 @@ class HeroReplay {
       follow(i, 0);
     }
     bool ranks = false;
-    for (size_t second = 1; second < head_.size(); ++second) {
-      // Within a second, deeds go by roster row (each list is kept sorted).
-      // A deed only ever queues the hero's next deed in a later second.
-      for (std::int32_t row = head_[second]; row != kNone;) {
-        const size_t r = static_cast<size_t>(row);
-        row = next_[r];  // taken first: the hero's next deed relinks it
-        const DeedOutcome done = deed_ ? deed_(g_, r, zone_[r], true, true, &listed_) : DeedOutcome{};
-        ranks |= done.rank_due;
-        HeroRecord& h = g_.hero[r];
-        h.deedcountdown = 60;
-        if (done.went_home) {
-          working_[r] = 0;
-          follow(r, static_cast<double>(second));
-        } else if (second + 60 < head_.size()) {  // second + 60 <= end_, both whole
-          queue(r, second + 60);  // still at work: its next deed a minute on, as follow queues it
-        } else {
-          h.deedcountdown = 60 - (end_ - static_cast<double>(second));
-        }
+    // The seconds with deeds, in order, by the bits of `due_`: most seconds
+    // have none, and a test per second would be a guess the processor
+    // mostly gets wrong. A deed only ever queues the hero's next deed in a
+    // later second, so a word's bits are read again after each second taken
+    // (a bit set meanwhile lies above the one just cleared).
+    for (size_t word = 0; word < due_.size(); ++word) {
+      while (due_[word] != 0) {
+        const std::uint64_t bits = due_[word];
+        due_[word] = bits & (bits - 1);
+        const size_t second = word * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+        run_second(second, ranks);
       }
     }
     return ranks;
@@ -111,12 +104,33 @@ class HeroReplay {
  private:
   static constexpr std::int32_t kNone = -1;
 
+  // The deeds of one second, by roster row (each list is kept sorted).
+  void run_second(size_t second, bool& ranks) {
+    for (std::int32_t row = head_[second]; row != kNone;) {
+      const size_t r = static_cast<size_t>(row);
+      row = next_[r];  // taken first: the hero's next deed relinks it
+      const DeedOutcome done = deed_ ? deed_(g_, r, zone_[r], true, true, &listed_) : DeedOutcome{};
+      ranks |= done.rank_due;
+      HeroRecord& h = g_.hero[r];
+      h.deedcountdown = 60;
+      if (done.went_home) {
+        working_[r] = 0;
+        follow(r, static_cast<double>(second));
+      } else if (second + 60 < head_.size()) {  // second + 60 <= end_, both whole
+        queue(r, second + 60);  // still at work: its next deed a minute on, as follow queues it
+      } else {
+        h.deedcountdown = 60 - (end_ - static_cast<double>(second));
+      }
+    }
+  }
+
   // Queues hero `row` for its deed at `second`, in row order. Heroes mostly
   // come in row order (they were queued by the deeds of one earlier second),
   // so the tail takes them at once; only the others walk the list.
   void queue(size_t row, size_t second) {
     const std::int32_t r = static_cast<std::int32_t>(row);
     std::int32_t& tail = tail_[second];
+    due_[second / 64] |= std::uint64_t{1} << (second % 64);
     if (tail == kNone || tail < r) {
       next_[row] = kNone;
       if (tail == kNone) head_[second] = r;
@@ -188,6 +202,7 @@ class HeroReplay {
   double end_;
   std::vector<std::int32_t> head_;  // per second, the first row of its deeds
   std::vector<std::int32_t> tail_;  // per second, the last row of its deeds
+  std::vector<std::uint64_t> due_;  // per second, a bit set while it has deeds to come
   std::vector<std::int32_t> next_;  // per row, the next row of the same second
   std::vector<signed char> zone_;   // per row, the zone index of its status
   std::vector<char> working_;       // per row, 1 while its status is not "Idle"
