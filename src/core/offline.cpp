@@ -82,17 +82,17 @@ inline double seconds_to_top(double x, double top, double left) {
   if (x == top) return 0;
   if (x > top) return 1;
   if (top - x > 10 * left) return left + 1;
-  double n = std::ceil((top - x) / 10);
-  while (n > 1 && x + 10 * (n - 1) >= top) n -= 1;
+  double n = static_cast<double>(static_cast<long long>((top - x) / 10));  // within one of it
   while (x + 10 * n < top) n += 1;
+  while (n > 1 && x + 10 * (n - 1) >= top) n -= 1;
   return n;
 }
 
-// Such an x after `s` seconds of rest: the top itself once reached (a
-// -0 at a top of 0 turns 0 at the first second).
-inline double rested_for(double x, double top, double s) {
+// Such an x after `s` seconds of rest, `n` its seconds to the top: the top
+// itself once reached (a -0 at a top of 0 turns 0 at the first second).
+inline double rested_for(double x, double top, double n, double s) {
   if (s == 0) return x;
-  return s < seconds_to_top(x, top, s) ? x + 10 * s : top;
+  return s < n ? x + 10 * s : top;
 }
 
 class HeroReplay {
@@ -208,19 +208,20 @@ class HeroReplay {
         // Whole numbers: each second's +10 is exact, so the rest's seconds
         // are counted rather than taken.
         const double left = end_ - now;  // whole, at least 1
-        const double n = std::max(seconds_to_top(health, health_top, left), seconds_to_top(energy, energy_top, left));
+        const double nh = seconds_to_top(health, health_top, left), ne = seconds_to_top(energy, energy_top, left);
+        const double n = std::max(nh, ne);
         if (n + 1 <= left) {
           // Both at their tops after n seconds: the second after, the hero
           // goes back (when these tops are its limits and it has somewhere
           // to go) or rests for good.
-          h.health = rested_for(health, health_top, n), h.energy = rested_for(energy, energy_top, n);
+          h.health = rested_for(health, health_top, nh, n), h.energy = rested_for(energy, energy_top, ne, n);
           if (!(assigned && health_top == health_limit && energy_top == energy_limit)) return;
           now += n + 1;
           rested = true;
         } else {
           // The replay ends first, after `left` seconds of rest.
-          h.health = rested_for(health, health_top, left);
-          h.energy = rested_for(energy, energy_top, left);
+          h.health = rested_for(health, health_top, nh, left);
+          h.energy = rested_for(energy, energy_top, ne, left);
           return;
         }
       }

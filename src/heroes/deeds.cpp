@@ -34,16 +34,15 @@ inline double rounded(Random& random, double lo, double hi) { return round_half_
 // A rounded draw between 0 and 100 below 20: the unrounded draw below 19.5.
 inline bool stat_roll_hits(Random& random) { return random.real(0, 100) < 19.5; }
 
+// Zone A's monsters are all of power 1000, the others' drawn in a band;
+// anything not a zone (no hero should work there) counts as Zone A. A
+// table rather than a switch: the zone changes from deed to deed, and a
+// jump by it is one more guess for the processor.
 double monster_power(Random& random, int zone) {
-  switch (zone) {
-    case 0: return 1000;
-    case 1: return rounded(random, 800, 1000);
-    case 2: return rounded(random, 600, 800);
-    case 3: return rounded(random, 400, 600);
-    case 4: return rounded(random, 200, 400);
-    case 5: return rounded(random, 1, 200);
-    default: return 1000;  // not a zone: no hero should work there
-  }
+  static constexpr double kLow[6] = {1000, 800, 600, 400, 200, 1};
+  static constexpr double kHigh[6] = {1000, 1000, 800, 600, 400, 200};
+  if (zone < 1 || zone > 5) return 1000;
+  return rounded(random, kLow[zone], kHigh[zone]);
 }
 
 // The material row a find in the zone gives, or -1.
