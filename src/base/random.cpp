@@ -1,16 +1,20 @@
 #include "base/random.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace cw {
 
 void Random::seed(std::uint64_t s) {
   state_[0] = s;
   for (std::size_t i = 1; i < kState; ++i) state_[i] = 6364136223846793005u * (state_[i - 1] ^ (state_[i - 1] >> 62)) + i;
-  next_ = kState;  // the first draw twists
+  next_ = end_ = 0;  // the first draw twists
 }
 
 void Random::refill() {
+  // What was not drawn yet (fewer than kAhead numbers) goes first.
+  const std::size_t left = end_ - next_;
+  std::memmove(out_, out_ + next_, left * sizeof out_[0]);
   // The twist of the whole state, then the tempering of each number.
   constexpr std::size_t kShift = 156;
   constexpr std::uint64_t kUpper = ~std::uint64_t{0} << 31, kLower = ~kUpper, kMatrix = 0xb5026f5aa96619e9u;
@@ -28,9 +32,10 @@ void Random::refill() {
     z ^= (z << 17) & 0x71d67fffeda60000u;
     z ^= (z << 37) & 0xfff7eee000000000u;
     z ^= z >> 43;
-    out_[i] = z;
+    out_[left + i] = z;
   }
   next_ = 0;
+  end_ = left + kState;
 }
 
 std::int64_t Random::integer(std::int64_t lo, std::int64_t hi) {
