@@ -50,9 +50,14 @@ class DeedDraws {
   std::size_t drawn_ = 0;
 };
 
-// The rounded draw of Random::rounded. Every rounded draw of a deed lies at
-// or above 0.
-inline double rounded(DeedDraws& random, double lo, double hi) { return round_half_away(random.real(lo, hi)); }
+// The rounded draw of Random::rounded. Every rounded draw of a deed lies
+// between 0 and 1000, where the whole part by truncation is exact: no test
+// of the range as in round_half_away.
+inline double rounded(DeedDraws& random, double lo, double hi) {
+  const double x = random.real(lo, hi);
+  const double t = static_cast<double>(static_cast<long long>(x));
+  return t + static_cast<double>(x - t >= 0.5);
+}
 
 // A rounded draw between 0 and 100 below 20: the unrounded draw below 19.5.
 inline bool stat_roll_hits(DeedDraws& random) { return random.real(0, 100) < 19.5; }
@@ -200,7 +205,8 @@ DeedOutcome perform_deed(Game& g, size_t row, int zone, bool offline, bool defer
     } else {
       // Lost: damage up to a tenth of the monster's power, no pay, no energy.
       HeroRecord& h = g.hero[row];
-      const double limit = std::floor(monster / 10);
+      // A tenth of the monster's power (1 to 1000), rounded down by truncation.
+      const double limit = static_cast<double>(static_cast<long long>(monster / 10));
       h.health -= rounded(random, std::min(1.0, limit), std::max(1.0, limit));
       if (h.health <= 0) {
         h.health = 0;
