@@ -1,7 +1,8 @@
 // make measure-web: the browser build's figures (tests/app/web/figures.mjs) and
 // Lighthouse's audit of the served site on a phone, unthrottled and with
-// the processor slowed four times, printed as one table. A measured run on
-// this machine, not a test.
+// the processor slowed four times, printed as one table; then the frames on
+// the control room at full speed, 4x and 6x slower (a low-end phone). A
+// measured run on this machine, not a test.
 //   node tools/measure-web/measure.mjs [--site build-web/site] [--loads 3]
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -30,7 +31,7 @@ function chromium() {
 // The figures script, once a processor speed.
 const work = mkdtempSync(join(tmpdir(), 'capeworks-measure-'));
 const figures = {};
-for (const cpu of arg('figures', 'yes') === 'no' ? [] : [1, 4]) {
+for (const cpu of arg('figures', 'yes') === 'no' ? [] : [1, 4, 6]) {
   const out = join(work, `figures-${cpu}.json`);
   console.error(`figures, processor slowed ${cpu}x...`);
   execFileSync(process.execPath, [join(source, 'tests/app/web/figures.mjs'), '--site', site, '--loads', loads,
@@ -87,7 +88,7 @@ if (!figures[1]) {
   console.log(JSON.stringify(audits, null, 1));
   process.exit(0);
 }
-const f1 = figures[1], f4 = figures[4], a1 = audits[1], a4 = audits[4];
+const f1 = figures[1], f4 = figures[4], f6 = figures[6], a1 = audits[1], a4 = audits[4];
 const ms = (v) => `${Math.round(v)} ms`;
 const rows = [
   ['transfer of a first visit', `${f1.transferKiB.toFixed(0)} KiB`, `${f4.transferKiB.toFixed(0)} KiB`],
@@ -100,8 +101,6 @@ const rows = [
    `${f4.longTasksNoTouch} (longest ${ms(f4.longestTaskNoTouchMs)})`],
   ['frame loop, median / 95th', `${f1.frameMs.toFixed(2)} / ${f1.frameMs95.toFixed(2)} ms`,
    `${f4.frameMs.toFixed(2)} / ${f4.frameMs95.toFixed(2)} ms`],
-  ['dropped frames in 10 s, 2 heroes at work (phone DPR 3; canvas ratio)', `${f1.droppedFew} (${f1.ratioFew})`, `${f4.droppedFew} (${f4.ratioFew})`],
-  ['dropped frames in 10 s, 199 heroes at work (phone DPR 3; canvas ratio)', `${f1.droppedMany} (${f1.ratioMany})`, `${f4.droppedMany} (${f4.ratioMany})`],
   ['memory: JS heap / game (199 heroes)', `${f1.heapManyMiB.toFixed(1)} / ${f1.gameManyMiB.toFixed(0)} MiB`,
    `${f4.heapManyMiB.toFixed(1)} / ${f4.gameManyMiB.toFixed(0)} MiB`],
   ['Lighthouse total blocking time', ms(a1.tbt), ms(a4.tbt)],
@@ -115,5 +114,16 @@ const rows = [
 console.log('| figure | unthrottled | processor 4x slower (Lighthouse: and slow 4G) |');
 console.log('|---|---|---|');
 for (const r of rows) console.log(`| ${r.join(' | ')} |`);
+// The control room with heroes at work on a phone of pixel ratio 3.
+const share = (p) => (p ? `${p.whole} / ${p.part} / ${p.none} (${(100 * p.share).toFixed(1)}%)` : '-');
+const frameRows = [
+  ['dropped frames in 10 s, 2 heroes at work (canvas ratio)', ...[f1, f4, f6].map((f) => `${f.droppedFew} (${f.ratioFew})`)],
+  ['dropped frames in 10 s, 199 heroes at work (canvas ratio)', ...[f1, f4, f6].map((f) => `${f.droppedMany} (${f.ratioMany})`)],
+  ['frames painted whole / in part / not at all, 2 heroes (canvas share a painted frame)', ...[f1, f4, f6].map((f) => share(f.paintedFew))],
+  ['the same, 199 heroes', ...[f1, f4, f6].map((f) => share(f.paintedMany))],
+];
+console.log('\n| control room, phone DPR 3 | unthrottled | processor 4x slower | processor 6x slower |');
+console.log('|---|---|---|---|');
+for (const r of frameRows) console.log(`| ${r.join(' | ')} |`);
 const failing = [...new Set([...a1.failing, ...a4.failing])];
 if (failing.length) console.log(`\nLighthouse audits not passed: ${failing.join(', ')}`);

@@ -38,8 +38,11 @@ mergeInto(LibraryManager.library, {
     // the background on first use.
     svg: function (path) {
       var s = CW.svgs[path];
-      if (s) return s;
-      s = CW.svgs[path] = { image: new Image(), ready: false, failed: false };
+      if (s) {
+        s.used = performance.now();
+        return s;
+      }
+      s = CW.svgs[path] = { image: new Image(), ready: false, failed: false, used: performance.now() };
       var bytes;
       try {
         bytes = FS.readFile('/content/pictures/' + path);
@@ -53,6 +56,14 @@ mergeInto(LibraryManager.library, {
       s.image.onerror = function () { s.failed = true; CW.pending--; URL.revokeObjectURL(url); };
       s.image.src = url;
       return s;
+    },
+    // Lets go of the decoded SVGs no picture was drawn from for `ms`.
+    forget: function (ms) {
+      var now = performance.now();
+      for (var path in CW.svgs) {
+        var s = CW.svgs[path];
+        if (s.ready && now - s.used > ms) delete CW.svgs[path];
+      }
     },
     // Every SVG of the given paths decoded (the scripted mode starts once
     // they are, so that its screenshots show every picture).
@@ -194,7 +205,7 @@ mergeInto(LibraryManager.library, {
   },
 
   cwjs_frame_begin__deps: ['$CW'],
-  cwjs_frame_begin: function (w, h, left, top, gw, gh) {
+  cwjs_frame_begin: function (w, h, left, top, gw, gh, boxes, count) {
     var c = CW.canvas;
     if (c.width !== w || c.height !== h) { c.width = w; c.height = h; }
     var s = CW.screen;
@@ -203,12 +214,41 @@ mergeInto(LibraryManager.library, {
     s.setTransform(1, 0, 0, 1, 0, 0);
     s.globalAlpha = 1;
     s.fillStyle = '#000';
-    s.fillRect(0, 0, w, h);
+    if (count < 0) {
+      s.fillRect(0, 0, w, h);
+    } else {
+      // Only the boxes that changed: cleared as a whole frame would be, and
+      // clipped to, so that what lies outside them stays as it was.
+      s.beginPath();
+      for (var i = 0; i < count; i++) {
+        var b = (boxes >> 2) + 4 * i;
+        s.rect(HEAP32[b], HEAP32[b + 1], HEAP32[b + 2], HEAP32[b + 3]);
+        s.fillRect(HEAP32[b], HEAP32[b + 1], HEAP32[b + 2], HEAP32[b + 3]);
+      }
+      s.clip();
+    }
     // The letterbox stays black: the game draws only inside its canvas.
     s.beginPath();
     s.rect(left, top, gw, gh);
     s.clip();
     CW.ctx = s;
+  },
+
+  // The tests' check: the screen painted in part (stage 0) against the same
+  // frame painted whole (stage 1), channel by channel.
+  cwjs_check__deps: ['$CW'],
+  cwjs_check: function (stage) {
+    var c = CW.canvas;
+    var data = CW.screen.getImageData(0, 0, c.width, c.height).data;
+    if (stage === 0) { CW.checkPixels = data; return; }
+    var was = CW.checkPixels, worst = 0, off = 0;
+    for (var i = 0; i < data.length; i++) {
+      var d = Math.abs(data[i] - was[i]);
+      if (d > worst) worst = d;
+      if (d > 2) off++;
+    }
+    CW.checkPixels = null;
+    CW.checks = (CW.checks || []).concat([{ worst: worst, off: off }]);
   },
 
   cwjs_target__deps: ['$CW'],

@@ -61,9 +61,11 @@ struct Run : RunParts {
   }
 
   // One frame; the page's canvas keeps its picture, so a frame that looks
-  // like it is not drawn again.
+  // like it is not drawn again, and one that does paints only what changed.
   void frame(const TouchFrame& touch, bool draw = true) {
-    step_frame(touch, draw, *canvas, [] {});
+    // A picture that came after the frame that asked for it: shown now.
+    if (canvas->picture_arrived()) recorder->force_redraw();
+    step_frame(touch, draw, *canvas, [this] { canvas->end_frame(); });
   }
 
   void paused() {
@@ -79,6 +81,7 @@ struct Run : RunParts {
     last_ms = -1;
     life->report_resumed();
     recorder->force_redraw();
+    canvas->redraw_all();
     if (web_audio && cwjs_audio_running()) web_audio->started();
   }
 
@@ -91,6 +94,8 @@ struct Run : RunParts {
     if (open == field_open && !retyped && !force) return;
     field_open = open;
     field_text = open ? text_input->text() : "";
+    canvas->redraw_all();
+    recorder->force_redraw();
     double s = canvas->scale(), ox = canvas->offset_x(), oy = canvas->offset_y();
     cwjs_text_field(open, text_input->text().c_str(), ox + kFieldLeft * s, oy + kFieldTop * s,
                     (kFieldRight - kFieldLeft) * s, (kFieldBottom - kFieldTop) * s);
@@ -260,6 +265,7 @@ EMSCRIPTEN_KEEPALIVE const char* cw_start(const char* option_lines, int scripted
 EMSCRIPTEN_KEEPALIVE void cw_resize(int width, int height) {
   if (!g_run) return;
   g_run->canvas->set_output(width, height);
+  g_run->canvas->redraw_all();
   g_run->recorder->force_redraw();
   g_run->update_field(true);
 }
@@ -359,6 +365,31 @@ EMSCRIPTEN_KEEPALIVE const char* cw_journal() {
 // Frames run so far.
 EMSCRIPTEN_KEEPALIVE int cw_frames() { return g_run ? static_cast<int>(g_run->frames) : 0; }
 EMSCRIPTEN_KEEPALIVE int cw_releases() { return g_run ? static_cast<int>(g_run->releases) : 0; }
+
+// The canvas was given back (the browser dropped it): the next frame paints
+// all of it.
+EMSCRIPTEN_KEEPALIVE void cw_redraw() {
+  if (!g_run) return;
+  g_run->canvas->redraw_all();
+  g_run->recorder->force_redraw();
+}
+
+// The tests' check of drawing what changed: the next frame that paints in
+// part is painted whole as well, and the page compares the two.
+EMSCRIPTEN_KEEPALIVE void cw_check_next_frame() {
+  if (g_run) g_run->canvas->check_next_frame();
+}
+
+// Frames painted whole, in part and not at all, with their paints and
+// pixels: "whole part none paints pixels".
+EMSCRIPTEN_KEEPALIVE const char* cw_draw_counts() {
+  cw::g_answer.clear();
+  if (!g_run) return "";
+  const cw::WebCanvas::Counts& c = g_run->canvas->counts();
+  for (std::uint64_t v : {c.whole, c.part, c.none, c.paints, c.pixels}) cw::g_answer += std::to_string(v) + " ";
+  cw::g_answer.pop_back();
+  return cw::g_answer.c_str();
+}
 
 // Whether a picture asked for is still being decoded by the browser.
 EMSCRIPTEN_KEEPALIVE int cw_pictures_pending() { return g_run && g_run->canvas->pictures_pending(); }

@@ -6,7 +6,14 @@
 
 extern "C" {
 // Drawing. Rasters are off-screen canvases held by the browser.
-void cwjs_frame_begin(int width, int height, double left, double top, double game_w, double game_h);
+// Readies the screen for a frame's paints: the whole of it (`count` -1), or
+// only `count` boxes (left, top, width, height each, in `boxes`), which are
+// cleared and clipped to.
+void cwjs_frame_begin(int width, int height, double left, double top, double game_w, double game_h, const int* boxes,
+                      int count);
+// The tests' check of a frame painted in part: 0 keeps the screen's pixels,
+// 1 compares the screen with them (CW.check).
+void cwjs_check(int stage);
 void cwjs_target(int surface);  // -1: the screen
 void cwjs_rect(double x, double y, double w, double h, int r, int g, int b, double alpha);
 int cwjs_picture_raster(const char* svg, int width, int height, const char* emoji, double ex, double ey, double esize);

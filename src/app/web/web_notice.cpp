@@ -56,6 +56,7 @@ EMSCRIPTEN_KEEPALIVE void cw_notice_draw(int width, int height) {
   n.canvas->begin_frame();
   n.canvas->picture(n.pictures.id("splash_background"), 180, 320, PictureDraw{});
   n.box.draw(*n.canvas, n.pictures);
+  n.canvas->end_frame();
 }
 
 // A tap at a point of the drawing buffer: 1 when it was on the button.

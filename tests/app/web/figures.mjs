@@ -11,14 +11,15 @@
 // - main-thread time of a steady frame in the control room with heroes at
 //   work: the frame loop's own time and all of the page's main-thread tasks;
 //   the animation frames dropped in 10 s there, with 2 and with 199 heroes
-//   at work, on a phone of 390 x 844 CSS pixels at a pixel ratio of 3;
+//   at work, on a phone of 390 x 844 CSS pixels at a pixel ratio of 3, and
+//   how the frames shown there were painted (whole, only what changed);
 // - the main thread's long tasks (over 50 ms) in the 5 s after the first
 //   touch, which starts the sound;
 // - memory: the JavaScript heap and the game's own memory.
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { arg, launch, phone, putSave, serveSite, source, started } from './harness.mjs';
+import { arg, launch, openRoom, phone, serveSite, source, started } from './harness.mjs';
 
 const site = arg('site', join(source, 'build-web/site'));
 const loads = Number(arg('loads', 5));
@@ -113,25 +114,7 @@ const untouched = await firstTouch(false);
 async function steady(iniPath) {
   const context = await phone(browser, { deviceScaleFactor: 3 });
   const page = await context.newPage();
-  await page.goto(url + '?scripted');
-  const ini = readFileSync(iniPath, 'utf8');
-  await putSave(page, ini);
-  await page.goto(url);
-  await started(page);
-  await page.waitForFunction(() => capeworks.warmedUp, null, { timeout: 180000 });
-  // Close the away report (its close button, ui 0), then let the room run.
-  const close = (await page.evaluate(() => capeworks.buttons())).split('\n').map((l) => l.split('\t'))
-    .find((b) => b[0] === 'ui' && b[1] === '0');
-  if (close) {
-    const view = page.viewportSize();
-    const scale = Math.min(view.width / 360, view.height / 640);
-    const left = (view.width - 360 * scale) / 2, top = (view.height - 640 * scale) / 2;
-    await page.touchscreen.tap(left + (+close[3] + close[5] / 2) * scale, top + (+close[4] + close[6] / 2) * scale);
-  } else {
-    await page.touchscreen.tap(195, 600);
-  }
-  await page.waitForTimeout(2000);
-  if ((await page.evaluate(() => capeworks.texts())).includes('While you were away')) throw new Error('the away report stays open');
+  await openRoom(page, url, readFileSync(iniPath, 'utf8'));
   // Slowed, the page may lower its canvas's pixel ratio (every 3 s at
   // most): let it settle first.
   const cdp = await slowed(context, page);
@@ -139,6 +122,8 @@ async function steady(iniPath) {
   await cdp.send('Performance.enable');
   const metric = async (name) => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
   const f0 = await page.evaluate(() => Module._cw_frames());
+  const counts = () => page.evaluate(() => (capeworks.drawCounts ? capeworks.drawCounts() : null));
+  const c0 = await counts();
   const task0 = await metric('TaskDuration');
   await page.evaluate(() => {
     capeworks.tickMs.length = 0;
@@ -157,6 +142,14 @@ async function steady(iniPath) {
   const ticks = await page.evaluate(() => capeworks.tickMs.slice());
   const dropped = await page.evaluate(() => window.dropped);
   const frames = (await page.evaluate(() => Module._cw_frames())) - f0;
+  // How the frames shown were painted: whole, only what changed, or not at
+  // all; and the share of the canvas a painted frame filled.
+  const c1 = await counts();
+  const painted = c0 && c1 && {
+    whole: c1.whole - c0.whole, part: c1.part - c0.part, none: c1.none - c0.none,
+    share: (c1.pixels - c0.pixels) / Math.max(1, c1.whole - c0.whole + c1.part - c0.part) /
+      (await page.evaluate(() => document.getElementById('game').width * document.getElementById('game').height)),
+  };
   const task = ((await metric('TaskDuration')) - task0) * 1000;
   const heap = await metric('JSHeapUsedSize');
   const wasm = await page.evaluate(() => Module.HEAPU8.length);
@@ -168,7 +161,7 @@ async function steady(iniPath) {
     requestAnimationFrame(f);
   }));
   await context.close();
-  return { ticks, dropped, frames, task, heap, wasm, empty, ratio };
+  return { ticks, dropped, frames, task, heap, wasm, empty, ratio, painted };
 }
 const few = await steady(join(source, 'tests/scripts/control_room_deploy.ini'));
 const many = await steady(join(source, 'tests/crash/agency-199-at-work.ini'));
@@ -186,6 +179,8 @@ console.log(`steady frame, frame loop per game frame: ${(ticks.reduce((a, b) => 
 console.log(`steady frame, every main-thread task: ${(task / frames).toFixed(2)} ms a game frame (${frames} frames in 10 s)`);
 console.log(`baseline, an empty animation frame callback: median ${median(empty).toFixed(3)} ms`);
 console.log(`dropped animation frames in 10 s, control room on a phone of pixel ratio 3: ${few.dropped} with 2 heroes at work (canvas at ${few.ratio}), ${many.dropped} with 199 (canvas at ${many.ratio})`);
+const paints = (p) => (p ? `${p.whole} whole, ${p.part} in part (${(100 * p.share).toFixed(1)}% of the canvas each painted frame), ${p.none} with nothing to paint` : 'not counted');
+console.log(`frames shown in those 10 s: ${paints(few.painted)} (2 heroes); ${paints(many.painted)} (199)`);
 const tasks = (r) => `${r.tasks.length} (longest ${Math.max(0, ...r.tasks).toFixed(0)} ms; sound ${r.audio}, ${r.made} sounds made)`;
 console.log(`long tasks in the 5 s after the first touch: ${tasks(touched)}; the same 5 s with no touch: ${tasks(untouched)}`);
 console.log(`memory: JavaScript heap ${(few.heap / 1048576).toFixed(1)} MiB, the game's own ${(few.wasm / 1048576).toFixed(0)} MiB (2 heroes); ${(many.heap / 1048576).toFixed(1)} MiB and ${(many.wasm / 1048576).toFixed(0)} MiB (199)`);
@@ -197,7 +192,7 @@ if (jsonOut) {
     cachedFirstFrameMs: m(warm, 1), longTasksAfterTouch: touched.tasks.length,
     longestTaskAfterTouchMs: Math.max(0, ...touched.tasks), longTasksNoTouch: untouched.tasks.length,
     longestTaskNoTouchMs: Math.max(0, ...untouched.tasks), frameMs: median(ticks), frameMs95: pct(ticks, 0.95),
-    droppedFew: few.dropped, droppedMany: many.dropped, ratioFew: few.ratio, ratioMany: many.ratio, heapMiB: few.heap / 1048576, gameMiB: few.wasm / 1048576,
+    droppedFew: few.dropped, droppedMany: many.dropped, paintedFew: few.painted, paintedMany: many.painted, ratioFew: few.ratio, ratioMany: many.ratio, heapMiB: few.heap / 1048576, gameMiB: few.wasm / 1048576,
     heapManyMiB: many.heap / 1048576, gameManyMiB: many.wasm / 1048576,
   }, null, 2));
 }

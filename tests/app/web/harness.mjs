@@ -90,6 +90,43 @@ export async function started(page) {
   if (error) fail('the game did not start: ' + error);
 }
 
+// A player's agency from a save: the save put into the site's storage and
+// the game started, its first screen complete; it opens on the away report.
+export async function openAgency(page, url, ini) {
+  await page.goto(url + '?scripted');
+  await putSave(page, ini);
+  await page.goto(url);
+  await started(page);
+  await page.waitForFunction(() => capeworks.firstCompleteFrameMs > 0 && !capeworks.picturesPending(), null,
+                             { timeout: 180000 });
+}
+
+// The same, on the control room.
+export async function openRoom(page, url, ini) {
+  await openAgency(page, url, ini);
+  await closeAwayReport(page);
+}
+
+// The away report, once the time away is played (a few seconds with many
+// heroes), closed by its close button (ui 0); then the room let run.
+export async function closeAwayReport(page) {
+  const away = async () => (await page.evaluate(() => capeworks.texts())).includes('While you were away');
+  await page.waitForFunction(() => capeworks.texts().includes('While you were away'), null, { timeout: 60000 });
+  for (let tries = 0; tries < 20 && (await away()); tries++) {
+    const close = (await page.evaluate(() => capeworks.buttons())).split('\n').map((l) => l.split('\t'))
+      .find((b) => b[0] === 'ui' && b[1] === '0');
+    if (close) {
+      const view = page.viewportSize();
+      const scale = Math.min(view.width / 360, view.height / 640);
+      const left = (view.width - 360 * scale) / 2, top = (view.height - 640 * scale) / 2;
+      await page.touchscreen.tap(left + (+close[3] + close[5] / 2) * scale, top + (+close[4] + close[6] / 2) * scale);
+    }
+    await page.waitForTimeout(1000);
+  }
+  if (await away()) throw new Error('the away report stays open');
+  await page.waitForTimeout(2000);
+}
+
 // The lines of a script, split as the game splits them: quoted arguments
 // keep their spaces and take backslash escapes.
 export function parseScript(text) {

@@ -27,4 +27,9 @@ add_test(NAME web.phone
 add_test(NAME web.storage
   COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/storage_test.mjs --site ${WEB_SITE}
           --game $<TARGET_FILE:capeworks> --out ${CMAKE_BINARY_DIR}/web-runs/storage)
-set_tests_properties(web.browser web.determinism web.storage web.phone PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED web_tools)
+# Drawing only what changed: the same pixels as a whole frame, and nothing
+# painted on a still screen.
+add_test(NAME web.drawing
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tests/app/web/drawing_test.mjs --site ${WEB_SITE}
+          --out ${CMAKE_BINARY_DIR}/web-runs/drawing)
+set_tests_properties(web.browser web.determinism web.storage web.phone web.drawing PROPERTIES TIMEOUT 900 FIXTURES_REQUIRED web_tools)

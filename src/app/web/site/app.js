@@ -174,6 +174,8 @@ var capeworks = (function () {
     canvas.addEventListener('pointerup', up);
     canvas.addEventListener('pointercancel', up);
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    // A canvas the browser dropped and gave back is blank: paint it whole.
+    canvas.addEventListener('contextrestored', function () { Module._cw_redraw(); });
     // The field holds at most a name's 12 characters. Input that would make
     // it longer (a 13th letter, a long paste) is refused whole: the field
     // keeps what it had and the game gets the overlong name, which it
@@ -227,22 +229,16 @@ var capeworks = (function () {
     if (!api.firstFrameMs && Module._cw_frames() > 0) api.firstFrameMs = t1;
     if (!api.firstCompleteFrameMs && Module._cw_frames() > 0 && !Module._cw_pictures_pending()) {
       api.firstCompleteFrameMs = t1;
-      setTimeout(warmUp, 5000);
     }
   }
 
-  // Once the first screen is complete, the other pictures are decoded one
-  // after the other in the background, so that later screens show at once:
-  // each when the page is idle, after the first moments of play.
-  function warmUp() {
-    var left = svgFiles('/content/pictures', '', []);
-    var idle = window.requestIdleCallback || function (f) { return setTimeout(f, 50); };
-    var next = function () {
-      if (!left.length) { api.warmedUp = true; return; }
-      CW.preload([left.shift()]).then(function () { idle(next, { timeout: 1000 }); });
-    };
-    idle(next, { timeout: 1000 });
-  }
+  // Pictures are decoded when a screen first asks for them. A decoded SVG
+  // is a whole document the browser keeps and walks at every full garbage
+  // collection (all of the game's together cost 150 ms a collection on a
+  // mid-range phone); one that no picture was drawn from for a minute is
+  // let go, and decoded again if a screen asks for it later.
+  // (The scripted mode decodes them all before it starts and keeps them.)
+  if (!scripted) setInterval(function () { if (typeof CW !== 'undefined' && CW.forget) CW.forget(60000); }, 10000);
 
   // One game at a time (saves.js): a page that finds the game playing in
   // another tab or window shows that, and plays once the player takes it
@@ -421,6 +417,18 @@ var capeworks = (function () {
   api.state = function () { return call('cw_save_text', 'string', [], []); };
   api.picturesPending = function () { return Module._cw_pictures_pending(); };
   api.ratio = function () { return CW.ratio; };
+  // How the frames were painted: whole, in part (only what changed) and not
+  // at all, with the paints and pixels that cost.
+  api.drawCounts = function () {
+    var v = call('cw_draw_counts', 'string', [], []).split(' ').map(Number);
+    return { whole: v[0], part: v[1], none: v[2], paints: v[3], pixels: v[4] };
+  };
+  // The tests' page only: the next frame painted in part is painted whole
+  // as well and the two compared; api.checks() gives the outcomes.
+  if (testPage) {
+    api.checkNextFrame = function () { Module._cw_check_next_frame(); };
+    api.checks = function () { return CW.checks || []; };
+  }
 
   // ---- Loading: the code, its compiled part and the content, fetched
   // here so that the bar shows the bytes in against the whole; a file that
