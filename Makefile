@@ -12,8 +12,9 @@ TEST_PACKAGES := libgtest-dev googletest libbenchmark-dev python3
 # The desktop package's tools: its validators and lintian (dpkg-shlibdeps
 # comes with the game's dpkg-dev).
 PACKAGE_PACKAGES := desktop-file-utils appstream lintian
-# The browser build: emscripten (with node-acorn) and Node.js.
-WEB_PACKAGES := emscripten node-acorn nodejs
+# The browser build: emscripten (with node-acorn), Node.js, and pngquant for
+# the icons.
+WEB_PACKAGES := emscripten node-acorn nodejs pngquant
 # The browser tests: Node.js, npm for their one npm package, and chromium.
 BROWSER_PACKAGES := nodejs npm chromium
 # Only for `make measure`: a virtual X display, Mesa's software OpenGL and a
@@ -174,7 +175,8 @@ serve: web
 
 # The browser build measured (a few minutes): the figures script and
 # Lighthouse on a phone profile, unthrottled and with the processor slowed
-# four times, printed as a table. Lighthouse has its own lock file in
+# four times, printed as a table, then the control room's frames at 1x, 4x
+# and 6x. Lighthouse has its own lock file in
 # tools/measure-web and is installed only here, not by `make test`.
 MEASURE_WEB_STAMP := tools/measure-web/node_modules/.lock-$(shell cat tools/measure-web/package-lock.json 2>/dev/null | md5sum | cut -c1-8)
 

@@ -38,8 +38,11 @@ mergeInto(LibraryManager.library, {
     // the background on first use.
     svg: function (path) {
       var s = CW.svgs[path];
-      if (s) return s;
-      s = CW.svgs[path] = { image: new Image(), ready: false, failed: false };
+      if (s) {
+        s.used = performance.now();
+        return s;
+      }
+      s = CW.svgs[path] = { image: new Image(), ready: false, failed: false, used: performance.now() };
       var bytes;
       try {
         bytes = FS.readFile('/content/pictures/' + path);
@@ -53,6 +56,14 @@ mergeInto(LibraryManager.library, {
       s.image.onerror = function () { s.failed = true; CW.pending--; URL.revokeObjectURL(url); };
       s.image.src = url;
       return s;
+    },
+    // Lets go of the decoded SVGs no picture was drawn from for `ms`.
+    forget: function (ms) {
+      var now = performance.now();
+      for (var path in CW.svgs) {
+        var s = CW.svgs[path];
+        if (s.ready && now - s.used > ms) delete CW.svgs[path];
+      }
     },
     // Every SVG of the given paths decoded (the scripted mode starts once
     // they are, so that its screenshots show every picture).

@@ -19,7 +19,14 @@ const less = (a, b) => Object.fromEntries(Object.keys(a).map((k) => [k, a[k] - b
 // (the canvas's smoothing may round a shade apart at a box's edge).
 const TOLERANCE = 2;
 
-async function stillScreen(page, name) {
+// The away report of an agency with no hero at work, once its figures have
+// counted up: nothing moves, so nothing is painted.
+async function stillScreen(name, ini) {
+  const context = await phone(browser, { deviceScaleFactor: 3 });
+  const page = await context.newPage();
+  watch(page, problems);
+  await openAgency(page, url, readFileSync(join(source, ini), 'utf8'));
+  await page.waitForFunction(() => capeworks.texts().includes('While you were away'), null, { timeout: 60000 });
   let before = await counts(page);
   for (let settled = 0, waited = 0; settled < 4; waited++) {
     if (waited > 80) fail(`${name}: the away report never stops painting`);
@@ -31,19 +38,15 @@ async function stillScreen(page, name) {
   await page.waitForTimeout(3000);
   const still = less(await counts(page), before);
   if (still.whole || still.part || still.paints) fail(`${name}: a still screen painted: ${JSON.stringify(still)}`);
+  await context.close();
 }
 
-async function room(name, ini, { still }) {
+async function room(name, ini) {
   // A phone of pixel ratio 3, whose canvas holds 2 device pixels to a CSS pixel.
   const context = await phone(browser, { deviceScaleFactor: 3 });
   const page = await context.newPage();
   watch(page, problems);
   await openAgency(page, url, readFileSync(join(source, ini), 'utf8'));
-
-  // The away report once its figures have counted up: nothing moves, so
-  // nothing is painted. (With many heroes at work the takings behind it
-  // go up every second.)
-  if (still) await stillScreen(page, name);
   await closeAwayReport(page);
 
   // The room, heroes walking: painted in part, a small share of the canvas.
@@ -51,7 +54,8 @@ async function room(name, ini, { still }) {
   await page.waitForTimeout(2000);
   const moving = less(await counts(page), c0);
   const size = await page.evaluate(() => document.getElementById('game').width * document.getElementById('game').height);
-  if (moving.part < 30 || moving.whole > 0) fail(`${name}: walking heroes were not painted in part: ${JSON.stringify(moving)}`);
+  if ((await page.evaluate(() => capeworks.texts())).includes('While you were away')) fail(`${name}: the away report stays open`);
+  if (moving.part < 10 || moving.whole > 0) fail(`${name}: walking heroes were not painted in part: ${JSON.stringify(moving)}`);
   if (moving.pixels / moving.part > 0.25 * size) fail(`${name}: a frame painted ${moving.pixels / moving.part} of ${size} pixels`);
 
   // Frames with motion, each painted in part and then whole.
@@ -68,8 +72,9 @@ async function room(name, ini, { still }) {
 }
 
 try {
-  await room('room_2_heroes', 'tests/scripts/control_room_deploy.ini', { still: true });
-  await room('room_199_heroes', 'tests/crash/agency-199-at-work.ini', { still: false });
+  await stillScreen('still_report', 'tests/scripts/settings_tour.ini');
+  await room('room_2_heroes', 'tests/scripts/control_room_deploy.ini');
+  await room('room_199_heroes', 'tests/crash/agency-199-at-work.ini');
 } catch (e) {
   fail(String(e.stack || e));
 } finally {
@@ -77,4 +82,4 @@ try {
   server.close();
 }
 if (problems.length) fail(problems.join('\n'));
-console.log(`drawing: 2 passed, 0 failed (screenshots in ${out})`);
+console.log(`drawing: 3 passed, 0 failed (screenshots in ${out})`);

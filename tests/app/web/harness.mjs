@@ -91,13 +91,14 @@ export async function started(page) {
 }
 
 // A player's agency from a save: the save put into the site's storage and
-// the game started, with every picture decoded; it opens on the away report.
+// the game started, its first screen complete; it opens on the away report.
 export async function openAgency(page, url, ini) {
   await page.goto(url + '?scripted');
   await putSave(page, ini);
   await page.goto(url);
   await started(page);
-  await page.waitForFunction(() => capeworks.warmedUp, null, { timeout: 180000 });
+  await page.waitForFunction(() => capeworks.firstCompleteFrameMs > 0 && !capeworks.picturesPending(), null,
+                             { timeout: 180000 });
 }
 
 // The same, on the control room.
@@ -106,20 +107,24 @@ export async function openRoom(page, url, ini) {
   await closeAwayReport(page);
 }
 
-// The away report closed by its close button (ui 0), and the room let run.
+// The away report, once the time away is played (a few seconds with many
+// heroes), closed by its close button (ui 0); then the room let run.
 export async function closeAwayReport(page) {
-  const close = (await page.evaluate(() => capeworks.buttons())).split('\n').map((l) => l.split('\t'))
-    .find((b) => b[0] === 'ui' && b[1] === '0');
-  if (close) {
-    const view = page.viewportSize();
-    const scale = Math.min(view.width / 360, view.height / 640);
-    const left = (view.width - 360 * scale) / 2, top = (view.height - 640 * scale) / 2;
-    await page.touchscreen.tap(left + (+close[3] + close[5] / 2) * scale, top + (+close[4] + close[6] / 2) * scale);
-  } else {
-    await page.touchscreen.tap(195, 600);
+  const away = async () => (await page.evaluate(() => capeworks.texts())).includes('While you were away');
+  await page.waitForFunction(() => capeworks.texts().includes('While you were away'), null, { timeout: 60000 });
+  for (let tries = 0; tries < 20 && (await away()); tries++) {
+    const close = (await page.evaluate(() => capeworks.buttons())).split('\n').map((l) => l.split('\t'))
+      .find((b) => b[0] === 'ui' && b[1] === '0');
+    if (close) {
+      const view = page.viewportSize();
+      const scale = Math.min(view.width / 360, view.height / 640);
+      const left = (view.width - 360 * scale) / 2, top = (view.height - 640 * scale) / 2;
+      await page.touchscreen.tap(left + (+close[3] + close[5] / 2) * scale, top + (+close[4] + close[6] / 2) * scale);
+    }
+    await page.waitForTimeout(1000);
   }
+  if (await away()) throw new Error('the away report stays open');
   await page.waitForTimeout(2000);
-  if ((await page.evaluate(() => capeworks.texts())).includes('While you were away')) throw new Error('the away report stays open');
 }
 
 // The lines of a script, split as the game splits them: quoted arguments

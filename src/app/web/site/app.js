@@ -229,22 +229,16 @@ var capeworks = (function () {
     if (!api.firstFrameMs && Module._cw_frames() > 0) api.firstFrameMs = t1;
     if (!api.firstCompleteFrameMs && Module._cw_frames() > 0 && !Module._cw_pictures_pending()) {
       api.firstCompleteFrameMs = t1;
-      setTimeout(warmUp, 5000);
     }
   }
 
-  // Once the first screen is complete, the other pictures are decoded one
-  // after the other in the background, so that later screens show at once:
-  // each when the page is idle, after the first moments of play.
-  function warmUp() {
-    var left = svgFiles('/content/pictures', '', []);
-    var idle = window.requestIdleCallback || function (f) { return setTimeout(f, 50); };
-    var next = function () {
-      if (!left.length) { api.warmedUp = true; return; }
-      CW.preload([left.shift()]).then(function () { idle(next, { timeout: 1000 }); });
-    };
-    idle(next, { timeout: 1000 });
-  }
+  // Pictures are decoded when a screen first asks for them. A decoded SVG
+  // is a whole document the browser keeps and walks at every full garbage
+  // collection (all of the game's together cost 150 ms a collection on a
+  // mid-range phone); one that no picture was drawn from for a minute is
+  // let go, and decoded again if a screen asks for it later.
+  // (The scripted mode decodes them all before it starts and keeps them.)
+  if (!scripted) setInterval(function () { if (typeof CW !== 'undefined' && CW.forget) CW.forget(60000); }, 10000);
 
   // One game at a time (saves.js): a page that finds the game playing in
   // another tab or window shows that, and plays once the player takes it
