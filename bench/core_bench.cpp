@@ -9,8 +9,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -65,15 +67,41 @@ struct FixedClock : cw::Clock {
   double days = 20809.375;
 };
 
-// A headless platform: no canvas, a real folder for the save, a seeded
-// generator.
-struct BenchPlatform {
-  BenchPlatform() : storage(folder()) { sounds.load_folder(cw::content_dir() + "/sounds"); }
-  static std::string folder() {
-    auto dir = std::filesystem::temp_directory_path() / "capeworks_core_bench";
-    std::filesystem::create_directories(dir);
-    return dir.string();
+// The save folder: this process's own, emptied for every platform made, so
+// that each benchmark starts a new agency. A folder shared with other runs,
+// or the saves and backups left by an earlier benchmark, would have the
+// game start from whichever agency was saved last.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "capeworks_core_bench.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the bench's save folder");
+    path_ = pattern;
   }
+  ~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& empty() const {
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) std::filesystem::remove_all(entry.path());
+    return path_;
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const BenchFolder& bench_folder() {
+  static const BenchFolder folder;
+  return folder;
+}
+
+// A headless platform: no canvas, a real folder for the save (empty at
+// first), a seeded generator.
+struct BenchPlatform {
+  BenchPlatform() : storage(bench_folder().empty()) { sounds.load_folder(cw::content_dir() + "/sounds"); }
+  static std::string folder() { return bench_folder().path(); }
   cw::Platform platform() {
     cw::Platform p;
     p.audio = &audio;
@@ -111,7 +139,6 @@ struct BenchPlatform {
 struct Bench {
   explicit Bench(int heroes) : world(fake.platform()) {
     fake.journal.keep_lines(false);
-    fake.storage.remove(cw::kSaveFile);
     g = world.spawn<cw::Game>();
     world.start(cw::control_room);
     g->tutorialcompleted = 1;

@@ -1,6 +1,7 @@
 #include "base/ini.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -283,6 +284,9 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
 
 namespace {
 
+// Indices of 12 digits at most (long is 32 bits in the browser).
+constexpr long long kIndexDigits = 1000000000000LL;
+
 // Whether the text at `p` (before `end`) starts with the digits of `v`
 // (0 <= v < 10^12) as the game writes them, no leading zero; the digits'
 // end, or nullptr. (A longer run of digits, or one with a leading zero,
@@ -311,6 +315,23 @@ namespace {
   return p + n;
 }
 
+// The first '"', '\\' or line break from `p` on, or `end`: eight bytes at a
+// time (a byte is one of them when it is zero after xor with it).
+[[gnu::always_inline]] inline const char* quote_escape_or_line_end(const char* p, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+  while (std::endian::native == std::endian::little && end - p >= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t q = w ^ (kOnes * '"'), e = w ^ (kOnes * '\\'), n = w ^ (kOnes * '\n');
+    const std::uint64_t found = (((q - kOnes) & ~q) | ((e - kOnes) & ~e) | ((n - kOnes) & ~n)) & kHighs;
+    // The lowest byte flagged is a match (a borrow only flags bytes above one).
+    if (found) return p + (std::countr_zero(found) >> 3);
+    p += 8;
+  }
+  while (p < end && *p != '"' && *p != '\\' && *p != '\n') ++p;
+  return p;
+}
+
 // Whether the text at `p` (at least key.size() long) is `key`, and `key`
 // holds no '=': one pass over a key of a few letters.
 [[gnu::always_inline]] inline bool same_plain_key(const char* p, std::string_view key) {
@@ -320,11 +341,23 @@ namespace {
 }
 
 // Whether two texts are the same, without a call for the short ones (the
-// section names, a row's "Key[i,"): two overlapping words cover 4 to 16
-// bytes.
+// section names, a run's "Key[i,"): two overlapping words cover 4 to 16
+// bytes, four 17 to 32.
 [[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
   const size_t n = a.size();
   if (n != b.size()) return false;
+  if (n > 16 && n <= 32) {
+    std::uint64_t a0, a1, a2, a3, b0, b1, b2, b3;
+    std::memcpy(&a0, a.data(), 8);
+    std::memcpy(&b0, b.data(), 8);
+    std::memcpy(&a1, a.data() + 8, 8);
+    std::memcpy(&b1, b.data() + 8, 8);
+    std::memcpy(&a2, a.data() + n - 16, 8);
+    std::memcpy(&b2, b.data() + n - 16, 8);
+    std::memcpy(&a3, a.data() + n - 8, 8);
+    std::memcpy(&b3, b.data() + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1) | (a2 ^ b2) | (a3 ^ b3)) == 0;
+  }
   if (n >= 8 && n <= 16) {
     std::uint64_t a0, a1, b0, b1;
     std::memcpy(&a0, a.data(), 8);
@@ -359,7 +392,6 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
     const char* const base = text_.data();
     const char* const stop = base + text_.size();
     const char* p = base + pos_;
-    constexpr long long kIndexDigits = 1000000000000LL;  // indices of 12 digits at most (long is 32 bits in the browser)
     if (k > 0 && stop - p > static_cast<std::ptrdiff_t>(k) + 3 && p[k] == '[' && i >= 0 && j >= 0 &&
         static_cast<long long>(i) < kIndexDigits && static_cast<long long>(j) < kIndexDigits && in_section(section) && same_plain_key(p, key) &&
         !blank(key.front()) && !blank(key.back())) {
@@ -380,40 +412,86 @@ const std::string_view* IniReader::find(std::string_view section, std::string_vi
   return find_composed(section, key, i, j, n);
 }
 
-size_t IniReader::row(std::string_view section, std::string_view key, long i, std::string_view* values,
-                      size_t cells) {
+IniReader::Run IniReader::run(std::string_view section, std::string_view key, long i, int indices) const {
+  Run r;
+  r.section = section;
   const size_t k = key.size();
-  if (cells == 0 || k == 0 || k > 64 || i < 0 || i >= 1000000 || blank(key.front()) || blank(key.back()) ||
-      std::memchr(key.data(), '=', k) != nullptr || !in_section(section))
-    return 0;
-  // "Key[i," once for the row; each line then needs its cell's digits
-  // and "]=" after it.
-  char prefix[80];
-  std::memcpy(prefix, key.data(), k);
-  char* w = prefix + k;
+  // What the indexed look-up's usual path takes: a key of its own letters
+  // (no blank at its ends, no '='), indices of at most 12 digits.
+  if (k == 0 || k > 48 || indices < 1 || indices > 2 || i < 0 || static_cast<long long>(i) >= kIndexDigits ||
+      blank(key.front()) || blank(key.back()) || std::memchr(key.data(), '=', k) != nullptr)
+    return r;
+  std::memcpy(r.start, key.data(), k);
+  char* w = r.start + k;
   *w++ = '[';
-  w = std::to_chars(w, prefix + sizeof prefix, i).ptr;
-  *w++ = ',';
-  const auto length = static_cast<std::ptrdiff_t>(w - prefix);
-  const char* const base = text_.data();
-  const char* const stop = base + text_.size();
-  size_t got = 0;
-  while (got < cells) {
-    const char* p = base + pos_;
-    if (stop - p < length + 3 ||
-        !same_text(std::string_view(p, static_cast<size_t>(length)), std::string_view(prefix, static_cast<size_t>(length))))
-      break;
-    const char* q = index_at(p + length, stop, static_cast<long>(got));
-    if (!q || q + 1 >= stop || q[0] != ']' || q[1] != '=') break;
-    const char* start = q + 2;
-    const char* end = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(stop - start)));
-    if (!end) end = stop;
-    const char* last = end;
-    while (last > start && blank(last[-1])) --last;
-    values[got++] = std::string_view(start, static_cast<size_t>(last - start));
-    pos_ = end < stop ? static_cast<size_t>(end - base) + 1 : text_.size();
+  if (indices == 2) {
+    w = std::to_chars(w, r.start + sizeof r.start, i).ptr;
+    *w++ = ',';
   }
-  return got;
+  r.size = static_cast<size_t>(w - r.start);
+  return r;
+}
+
+[[gnu::always_inline]] inline const char* IniReader::cell_at(const Run& run, long j) const {
+  if (run.size == 0 || j < 0 || static_cast<long long>(j) >= kIndexDigits || !same_text(section_, run.section))
+    return nullptr;
+  const char* const stop = text_.data() + text_.size();
+  const char* const p = text_.data() + pos_;
+  if (stop - p < static_cast<std::ptrdiff_t>(run.size) + 3 ||
+      !same_text(std::string_view(p, run.size), std::string_view(run.start, run.size)))
+    return nullptr;
+  const char* q = index_at(p + run.size, stop, j);
+  if (!q || q + 1 >= stop || q[0] != ']' || q[1] != '=') return nullptr;
+  return q + 2;
+}
+
+bool IniReader::next_number(const Run& run, long j, double& out) {
+  const char* p = cell_at(run, j);
+  if (!p) return false;
+  const char* const stop = text_.data() + text_.size();
+  const bool negative = p < stop && *p == '-';
+  if (negative) ++p;
+  // Digits up to the line's end: the value read_number gives, the line's
+  // end found on the way.
+  const char* const digits = p;
+  std::uint64_t whole = 0;
+  while (p < stop && static_cast<unsigned char>(*p - '0') <= 9) whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+  if (p == digits || p - digits > 15 || (p < stop && *p != '\n')) return false;
+  const double value = static_cast<double>(whole);
+  out = negative ? -value : value;
+  pos_ = p < stop ? static_cast<size_t>(p - text_.data()) + 1 : text_.size();
+  return true;
+}
+
+bool IniReader::next_text(const Run& run, long j, std::string& out) {
+  const char* v = cell_at(run, j);
+  const char* const stop = text_.data() + text_.size();
+  if (!v || v == stop || *v != '"') return false;
+  const char* const inside = v + 1;
+  // The closing quote, with no escape or line end before it, and the
+  // line's end right after it.
+  const char* p = inside;
+  const char* const short_end = stop - p > 32 ? p + 32 : stop;
+  p = quote_escape_or_line_end(p, short_end);
+  if (p == short_end) {
+    // A longer text (a feed line): its line's end, then the line's one
+    // quote must be its last character.
+    if (p == stop) return false;
+    const char* end = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stop - p)));
+    if (!end) end = stop;
+    const char* close = end - 1;
+    if (close < p || *close != '"') return false;
+    const auto left = static_cast<size_t>(close - p);
+    if (std::memchr(p, '"', left) || std::memchr(p, '\\', left)) return false;
+    p = close;
+  }
+  if (p == stop || *p != '"' || (p + 1 < stop && p[1] != '\n')) return false;
+  // Into the room the field has (append is the cheapest copy: no overlap
+  // to care for).
+  out.clear();
+  out.append(inside, static_cast<size_t>(p - inside));
+  pos_ = p + 1 < stop ? static_cast<size_t>(p + 2 - text_.data()) : text_.size();
+  return true;
 }
 
 const std::string_view* IniReader::find_composed(std::string_view section, std::string_view key, long i, long j,

@@ -62,11 +62,25 @@ class IniReader {
   size_t length(std::string_view section, std::string_view key, long i, size_t bound);
   // The raw value of a key with 0, 1 or 2 indices, or nullptr when missing.
   const std::string_view* find(std::string_view section, std::string_view key, long i, long j, int indices);
-  // Row `i` of a table of keys "Key[i,j]=" in one walk: the values of
-  // cells 0, 1, ... into `values` for as long as each next line is that
-  // cell exactly as the game writes it (find would give each the same);
-  // how many. The rest of the row is for find.
-  size_t row(std::string_view section, std::string_view key, long i, std::string_view* values, size_t cells);
+  // A run of cells of one key, "Key[j]=" (one index) or "Key[i,j]=" (two:
+  // row i), for j = 0, 1, ...: the key's start composed once, so that each
+  // cell costs only a look at its line. A file as the game writes it goes
+  // through in one walk; a cell whose line is not next (a reordered or
+  // hand-edited file) is for find, which gives what the walk would have.
+  struct Run {
+    std::string_view section;
+    size_t size = 0;  // of `start`; 0 for a key the walk does not take
+    char start[80] = {};
+  };
+  Run run(std::string_view section, std::string_view key, long i, int indices) const;
+  // Cell j of a run when the next line is that cell exactly as the game
+  // writes it (the line find would take) and its value has the game's
+  // shape: a whole number of at most 15 digits, or a quoted text without
+  // escapes ("Zone A"), unquoted into `out`. The value read_number or
+  // parse_text_into gives, the reader past the line. Otherwise false, the
+  // reader unmoved: find gives the cell.
+  bool next_number(const Run& run, long j, double& out);
+  bool next_text(const Run& run, long j, std::string& out);
   // A key looked for from where the reader stands on, line by line, as a
   // check of a file in its written order reads: only a key not found
   // before the end falls back to the table.
@@ -93,6 +107,9 @@ class IniReader {
                                                           long j, int n);
   // Whether the reader stands in `section`.
   bool in_section(std::string_view section) const;
+  // Where the value of cell j of `run` starts when the next line is that
+  // cell, or nullptr.
+  const char* cell_at(const Run& run, long j) const;
   std::string_view text_;
   size_t pos_ = 0;             // where the next key is expected
   std::string_view section_;   // the section at pos_

@@ -94,7 +94,7 @@ StoredFile FolderStorage::fetch(const std::string& name, size_t limit) {
     // A read-only descriptor holds nothing to flush: a failed close loses
     // nothing that was read.
     calls_.close(fd);
-    return out;
+    return std::move(out);  // the bytes moved, never copied
   };
   struct stat st {};
   if (calls_.fstat(fd, &st) != 0) return finish(StoredFile::State::Unreadable, system_failure("fstat", errno));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/game.h"
@@ -67,13 +68,41 @@ double run_down_cooldown(double r, double n) {
   return n < k ? r - n : count_down(r, k);
 }
 
+// A rest's second takes x to clamp(x + 10, 0, top). From a whole x in
+// [0, 2^52) below a finite top that is x + 10 a second, exactly, until it
+// reaches the top; at or above the top it is the top after a second.
+inline bool rest_at_once(double x, double top) {
+  return x >= 0 && x < 4503599627370496.0 && x == static_cast<double>(static_cast<long long>(x)) &&
+         top < 1.79769313486231570e308;
+}
+
+// The seconds until such an x is at its top: the first n with x + 10n at or
+// above it (at most `left` + 1: the replay stops sooner).
+inline double seconds_to_top(double x, double top, double left) {
+  if (x == top) return 0;
+  if (x > top) return 1;
+  if (top - x > 10 * left) return left + 1;
+  double n = static_cast<double>(static_cast<long long>((top - x) / 10));  // within one of it
+  while (x + 10 * n < top) n += 1;
+  while (n > 1 && x + 10 * (n - 1) >= top) n -= 1;
+  return n;
+}
+
+// Such an x after `s` seconds of rest, `n` its seconds to the top: the top
+// itself once reached (a -0 at a top of 0 turns 0 at the first second).
+inline double rested_for(double x, double top, double n, double s) {
+  if (s == 0) return x;
+  return s < n ? x + 10 * s : top;
+}
+
 class HeroReplay {
  public:
   // The replay never exceeds the largest cap (six hours), so one list head
   // per second is small.
   HeroReplay(Game& g, double seconds)
-      : g_(g), deed_(subsystems().deed), end_(std::min(seconds, 21600.0)), head_(static_cast<size_t>(end_) + 1, kNone),
-        tail_(head_.size(), kNone), next_(g.hero.size(), kNone), zone_(g.hero.size(), -1), working_(g.hero.size(), 0) {}
+      : g_(g), deed_(subsystems().deed), end_(std::min(seconds, 21600.0)), seconds_(static_cast<size_t>(end_) + 1),
+        head_(new std::int32_t[seconds_]), tail_(new std::int32_t[seconds_]), due_((seconds_ + 63) / 64, 0),
+        next_(g.hero.size(), kNone), zone_(g.hero.size(), -1), working_(g.hero.size(), 0) {}
 
   // Runs the replay; returns true when some deed asked for rank_update.
   bool run() {
@@ -85,24 +114,17 @@ class HeroReplay {
       follow(i, 0);
     }
     bool ranks = false;
-    for (size_t second = 1; second < head_.size(); ++second) {
-      // Within a second, deeds go by roster row (each list is kept sorted).
-      // A deed only ever queues the hero's next deed in a later second.
-      for (std::int32_t row = head_[second]; row != kNone;) {
-        const size_t r = static_cast<size_t>(row);
-        row = next_[r];  // taken first: the hero's next deed relinks it
-        const DeedOutcome done = deed_ ? deed_(g_, r, zone_[r], true, true, &listed_) : DeedOutcome{};
-        ranks |= done.rank_due;
-        HeroRecord& h = g_.hero[r];
-        h.deedcountdown = 60;
-        if (done.went_home) {
-          working_[r] = 0;
-          follow(r, static_cast<double>(second));
-        } else if (second + 60 < head_.size()) {  // second + 60 <= end_, both whole
-          queue(r, second + 60);  // still at work: its next deed a minute on, as follow queues it
-        } else {
-          h.deedcountdown = 60 - (end_ - static_cast<double>(second));
-        }
+    // The seconds with deeds, in order, by the bits of `due_`: most seconds
+    // have none, and a test per second would be a guess the processor
+    // mostly gets wrong. A deed only ever queues the hero's next deed in a
+    // later second, so a word's bits are read again after each second taken
+    // (a bit set meanwhile lies above the one just cleared).
+    for (size_t word = 0; word < due_.size(); ++word) {
+      while (due_[word] != 0) {
+        const std::uint64_t bits = due_[word];
+        due_[word] = bits & (bits - 1);
+        const size_t second = word * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+        run_second(second, ranks);
       }
     }
     return ranks;
@@ -111,23 +133,49 @@ class HeroReplay {
  private:
   static constexpr std::int32_t kNone = -1;
 
+  // The deeds of one second, by roster row (each list is kept sorted).
+  void run_second(size_t second, bool& ranks) {
+    for (std::int32_t row = head_[second]; row != kNone;) {
+      const size_t r = static_cast<size_t>(row);
+      row = next_[r];  // taken first: the hero's next deed relinks it
+      const DeedOutcome done = deed_ ? deed_(g_, r, zone_[r], true, true, &listed_) : DeedOutcome{};
+      ranks |= done.rank_due;
+      HeroRecord& h = g_.hero[r];
+      h.deedcountdown = 60;
+      if (done.went_home) {
+        working_[r] = 0;
+        follow(r, static_cast<double>(second));
+      } else if (second + 60 < seconds_) {  // second + 60 <= end_, both whole
+        queue(r, second + 60);  // still at work: its next deed a minute on, as follow queues it
+      } else {
+        h.deedcountdown = 60 - (end_ - static_cast<double>(second));
+      }
+    }
+  }
+
   // Queues hero `row` for its deed at `second`, in row order. Heroes mostly
   // come in row order (they were queued by the deeds of one earlier second),
   // so the tail takes them at once; only the others walk the list.
   void queue(size_t row, size_t second) {
     const std::int32_t r = static_cast<std::int32_t>(row);
+    std::uint64_t& due = due_[second / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (second % 64);
+    next_[row] = kNone;
+    if (!(due & bit)) {  // the second's first deed
+      due |= bit;
+      head_[second] = tail_[second] = r;
+      return;
+    }
     std::int32_t& tail = tail_[second];
-    if (tail == kNone || tail < r) {
-      next_[row] = kNone;
-      if (tail == kNone) head_[second] = r;
-      else next_[static_cast<size_t>(tail)] = r;
+    if (tail < r) {
+      next_[static_cast<size_t>(tail)] = r;
       tail = r;
       return;
     }
     std::int32_t* link = &head_[second];
     while (*link != kNone && static_cast<size_t>(*link) < row) link = &next_[static_cast<size_t>(*link)];
     next_[row] = *link;
-    *link = static_cast<std::int32_t>(row);
+    *link = r;
   }
 
   // Plays hero `row` on from the end of second `now` until its next deed
@@ -156,9 +204,31 @@ class HeroReplay {
       const bool assigned = h.assignment != kIdle;
       double health = h.health, energy = h.energy;
       bool rested = false;
-      while (now < end_) {
+      if (rest_at_once(health, health_top) && rest_at_once(energy, energy_top)) {
+        // Whole numbers: each second's +10 is exact, so the rest's seconds
+        // are counted rather than taken.
+        const double left = end_ - now;  // whole, at least 1
+        const double nh = seconds_to_top(health, health_top, left), ne = seconds_to_top(energy, energy_top, left);
+        const double n = std::max(nh, ne);
+        if (n + 1 <= left) {
+          // Both at their tops after n seconds: the second after, the hero
+          // goes back (when these tops are its limits and it has somewhere
+          // to go) or rests for good.
+          h.health = rested_for(health, health_top, nh, n), h.energy = rested_for(energy, energy_top, ne, n);
+          if (!(assigned && health_top == health_limit && energy_top == energy_limit)) return;
+          now += n + 1;
+          rested = true;
+        } else {
+          // The replay ends first, after `left` seconds of rest.
+          h.health = rested_for(health, health_top, nh, left);
+          h.energy = rested_for(energy, energy_top, ne, left);
+          return;
+        }
+      }
+      while (!rested && now < end_) {
         now += 1;
         if (assigned && health == health_limit && energy == energy_limit) {
+          h.health = health, h.energy = energy;
           rested = true;
           break;
         }
@@ -170,8 +240,10 @@ class HeroReplay {
         }
         health = rested_health, energy = rested_energy;
       }
-      h.health = health, h.energy = energy;
-      if (!rested) return;  // the replay ended
+      if (!rested) {
+        h.health = health, h.energy = energy;
+        return;  // the replay ended
+      }
       // Back at its assignment, which is never "Idle", as home_second sends
       // it (a zone's name is "Zone A" .. "Zone F": its deed zone is its index).
       h.status = h.assignment;
@@ -186,8 +258,10 @@ class HeroReplay {
   Game& g_;
   decltype(Subsystems::deed) deed_;
   double end_;
-  std::vector<std::int32_t> head_;  // per second, the first row of its deeds
-  std::vector<std::int32_t> tail_;  // per second, the last row of its deeds
+  size_t seconds_;                         // 0 .. end_
+  std::unique_ptr<std::int32_t[]> head_;  // per second with deeds, the first row of its deeds
+  std::unique_ptr<std::int32_t[]> tail_;  // per second with deeds, the last row of its deeds
+  std::vector<std::uint64_t> due_;  // per second, a bit set while it has deeds to come
   std::vector<std::int32_t> next_;  // per row, the next row of the same second
   std::vector<signed char> zone_;   // per row, the zone index of its status
   std::vector<char> working_;       // per row, 1 while its status is not "Idle"

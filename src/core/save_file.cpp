@@ -416,10 +416,16 @@ void read_text(Reading& in, std::string& out, Room room, std::string_view key, l
   cut_to(out, in.rooms[room]);
 }
 
-void read_cell(Reading& in, const CellRef& c, std::string_view key, long i, long j, int indices) {
+// A cell of a run of keys (see IniReader::Run): its line when it is the
+// next one, otherwise by its key. `at` is the index the run counts.
+void read_cell(Reading& in, const IniReader::Run& run, long at, const CellRef& c, std::string_view key, long i,
+               long j, int indices) {
   if (c.text) {
-    read_text(in, *c.text, c.room, key, i, j, indices);
-  } else {
+    if (in.r.next_text(run, at, *c.text))
+      cut_to(*c.text, in.rooms[c.room]);
+    else
+      read_text(in, *c.text, c.room, key, i, j, indices);
+  } else if (!in.r.next_number(run, at, *c.number)) {
     const std::string_view* v = in.r.find(in.section, key, i, j, indices);
     *c.number = v ? read_number(*v).value_or(0) : 0;
   }
@@ -430,7 +436,7 @@ void grow(std::vector<T>& v, size_t n) {
   if (v.size() < n) v.resize(n);
 }
 
-bool is_place(const std::string& s) { return s == kIdle || zone_index(s) >= 0; }
+bool is_place(const std::string& s) { return s == std::string_view(kIdle) || deed_zone(s) >= 0; }
 
 void read_entry(Reading& in, Game& g, const Entry& e) {
   IniReader& r = in.r;
@@ -441,8 +447,11 @@ void read_entry(Reading& in, Game& g, const Entry& e) {
       auto& list = e.list(g);
       const size_t n = r.length(in.section, e.key, e.most);
       grow(list, n);
+      const IniReader::Run run = r.run(in.section, e.cells, 0, 1);
       for (size_t i = 0; i < n; ++i) {
-        if (!e.missing_as_first) {
+        if (r.next_text(run, long(i), list[i])) {
+          cut_to(list[i], in.rooms[e.room]);
+        } else if (!e.missing_as_first) {
           read_text(in, list[i], e.room, e.cells, long(i), 0, 1);
         } else if (auto* v = r.find(in.section, e.cells, long(i), 0, 1)) {
           parse_text_into(*v, list[i]);
@@ -458,16 +467,21 @@ void read_entry(Reading& in, Game& g, const Entry& e) {
       const std::string_view rowkey = e.rowkey, cells = e.cells;
       for (size_t i = 0; i < rows; ++i) {
         const size_t n = r.length(in.section, rowkey, long(i), e.row_most);
-        for (size_t j = 0; j < n; ++j) read_cell(in, e.cell(g, i, j), cells, long(i), long(j), 2);
+        const IniReader::Run run = r.run(in.section, cells, long(i), 2);
+        for (size_t j = 0; j < n; ++j) read_cell(in, run, long(j), e.cell(g, i, j), cells, long(i), long(j), 2);
       }
       break;
     }
     case Kind::Column: {
       const size_t held = e.size(g, 0);
       const size_t rows = std::min(r.length(in.section, e.key, held), held);
+      // The columns' lines take turns, row by row: a run for each.
+      std::array<IniReader::Run, 2> runs;
+      for (size_t c = 0; c < e.columns.size() && e.columns[c]; ++c)
+        runs[c] = r.run(in.section, e.columns[c], e.column_numbers[c], 2);
       for (size_t i = 0; i < rows; ++i)
         for (size_t c = 0; c < e.columns.size() && e.columns[c]; ++c)
-          read_cell(in, e.cell(g, i, c), e.columns[c], e.column_numbers[c], long(i), 2);
+          read_cell(in, runs[c], long(i), e.cell(g, i, c), e.columns[c], e.column_numbers[c], long(i), 2);
       break;
     }
     case Kind::Roster: {
@@ -475,23 +489,24 @@ void read_entry(Reading& in, Game& g, const Entry& e) {
       const size_t cells = r.length(in.section, e.rowkey, HeroRecord::kCells);
       const std::string_view key = e.cells;
       grow(g.hero, rows);
-      std::array<std::string_view, HeroRecord::kCells> row;
       for (size_t i = 0; i < rows; ++i) {
         HeroRecord& h = g.hero[i];
         // A row as the game writes it is read in one walk; a cell out of
-        // its place (and every one after it) is looked up by its key.
-        const size_t walked = r.row(in.section, key, long(i), row.data(), cells);
+        // its place is looked up by its key.
+        const IniReader::Run run = r.run(in.section, key, long(i), 2);
         for (size_t j = 0; j < cells; ++j) {
           const HeroCell& c = kHeroCells[j];
-          const std::string_view* v = j < walked ? &row[j] : r.find(in.section, key, long(i), long(j), 2);
           if (c.text) {
             std::string& out = h.*c.text;
-            if (v)
-              parse_text_into(*v, out);
-            else
-              out.clear();
+            if (!r.next_text(run, long(j), out)) {
+              if (const std::string_view* v = r.find(in.section, key, long(i), long(j), 2))
+                parse_text_into(*v, out);
+              else
+                out.clear();
+            }
             cut_to(out, in.rooms[room_of(c.holds)]);
-          } else {
+          } else if (!r.next_number(run, long(j), h.*c.number)) {
+            const std::string_view* v = r.find(in.section, key, long(i), long(j), 2);
             h.*c.number = v ? read_number(*v).value_or(0) : 0;
           }
         }
@@ -508,7 +523,8 @@ void read_entry(Reading& in, Game& g, const Entry& e) {
     }
     case Kind::Record: {
       const size_t n = r.length(in.section, e.key, e.most);
-      for (size_t j = 0; j < n; ++j) read_cell(in, e.cell(g, 0, j), e.cells, long(j), 0, 1);
+      const IniReader::Run run = r.run(in.section, e.cells, 0, 1);
+      for (size_t j = 0; j < n; ++j) read_cell(in, run, long(j), e.cell(g, 0, j), e.cells, long(j), 0, 1);
       break;
     }
     case Kind::Moment: in.moment = r.number(in.section, e.key); break;
@@ -557,7 +573,7 @@ void Game::load_text(const std::string&, IniReader& r) {
 
   zoneheronumber.fill(0);
   for (const HeroRecord& h : hero) {
-    const int z = zone_index(h.status);
+    const int z = deed_zone(h.status);
     if (z >= 0) zoneheronumber[static_cast<size_t>(z)] += 1;
   }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/game.h"
 
@@ -27,27 +28,53 @@ inline double round_half_away(double x) {
   return t + static_cast<double>(x - t >= 0.5);
 }
 
-// The rounded draw of Random::rounded, made here so that it inlines into
-// the deed. Every rounded draw of a deed lies at or above 0.
-inline double rounded(Random& random, double lo, double hi) { return round_half_away(random.real(lo, hi)); }
+// A deed's draws: read from the numbers the generator shows ahead and
+// taken all at once as the deed ends, the same numbers in the same order as
+// a Random::real each, without the generator's bookkeeping per draw. A
+// deed draws at most 15 numbers.
+class DeedDraws {
+ public:
+  explicit DeedDraws(Random& random) : random_(random), next_(random.ahead(Random::kAhead)) {}
+  ~DeedDraws() { random_.take(drawn_); }
+  DeedDraws(const DeedDraws&) = delete;
+  DeedDraws& operator=(const DeedDraws&) = delete;
+
+  double real(double lo, double hi) {
+    if (hi <= lo) return lo;  // as Random::real: nothing drawn
+    return lo + (hi - lo) * Random::unit_of(next_[drawn_++]);
+  }
+
+ private:
+  Random& random_;
+  const std::uint64_t* next_;
+  std::size_t drawn_ = 0;
+};
+
+// The rounded draw of Random::rounded. Every rounded draw of a deed lies
+// between 0 and 1000, where the whole part by truncation is exact: no test
+// of the range as in round_half_away.
+inline double rounded(DeedDraws& random, double lo, double hi) {
+  const double x = random.real(lo, hi);
+  const double t = static_cast<double>(static_cast<long long>(x));
+  return t + static_cast<double>(x - t >= 0.5);
+}
 
 // A rounded draw between 0 and 100 below 20: the unrounded draw below 19.5.
-inline bool stat_roll_hits(Random& random) { return random.real(0, 100) < 19.5; }
+inline bool stat_roll_hits(DeedDraws& random) { return random.real(0, 100) < 19.5; }
 
-double monster_power(Random& random, int zone) {
-  switch (zone) {
-    case 0: return 1000;
-    case 1: return rounded(random, 800, 1000);
-    case 2: return rounded(random, 600, 800);
-    case 3: return rounded(random, 400, 600);
-    case 4: return rounded(random, 200, 400);
-    case 5: return rounded(random, 1, 200);
-    default: return 1000;  // not a zone: no hero should work there
-  }
+// Zone A's monsters are all of power 1000, the others' drawn in a band;
+// anything not a zone (no hero should work there) counts as Zone A. A
+// table rather than a switch: the zone changes from deed to deed, and a
+// jump by it is one more guess for the processor.
+double monster_power(DeedDraws& random, int zone) {
+  static constexpr double kLow[6] = {1000, 800, 600, 400, 200, 1};
+  static constexpr double kHigh[6] = {1000, 1000, 800, 600, 400, 200};
+  if (zone < 1 || zone > 5) return 1000;
+  return rounded(random, kLow[zone], kHigh[zone]);
 }
 
 // The material row a find in the zone gives, or -1.
-int found_material_row(Random& random, int zone) {
+int found_material_row(DeedDraws& random, int zone) {
   if (zone >= 0 && zone <= 3) {
     int k = static_cast<int>(rounded(random, 0, 29));
     // Zones A-D: a secondary material, or the zone's band of primaries.
@@ -111,15 +138,15 @@ bool perform_deed(Game& g, size_t row, const std::string& zone_name, bool offlin
   return perform_deed(g, row, deed_zone(zone_name), offline, defer_rank).rank_due;
 }
 
-// Flattened: the random draws, the rounding and the deed's parts all
-// inline into the one function the replay calls thousands of times.
+// Flattened: the draws, the rounding and the deed's parts all inline into
+// the one function the replay calls thousands of times.
 #if defined(__GNUC__)
 __attribute__((flatten))
 #endif
 DeedOutcome perform_deed(Game& g, size_t row, int zone, bool offline, bool defer_rank, std::vector<char>* listed) {
   DeedOutcome out;
   if (row >= g.hero.size()) return out;
-  Random& random = g.world().random();
+  DeedDraws random(g.world().random());
   bool material_hit = false;
 
   auto rank = [&] {
@@ -178,7 +205,8 @@ DeedOutcome perform_deed(Game& g, size_t row, int zone, bool offline, bool defer
     } else {
       // Lost: damage up to a tenth of the monster's power, no pay, no energy.
       HeroRecord& h = g.hero[row];
-      const double limit = std::floor(monster / 10);
+      // A tenth of the monster's power (1 to 1000), rounded down by truncation.
+      const double limit = static_cast<double>(static_cast<long long>(monster / 10));
       h.health -= rounded(random, std::min(1.0, limit), std::max(1.0, limit));
       if (h.health <= 0) {
         h.health = 0;

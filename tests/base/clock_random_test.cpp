@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <random>
 
 #include "base/clock.h"
 #include "base/random.h"
@@ -103,6 +105,47 @@ TEST(Random, EveryBuildDrawsTheSameSequence) {
     for (std::int64_t want : c.draws) EXPECT_EQ(r.integer(c.lo, c.hi), want) << c.lo << ".." << c.hi;
   Random u(1);
   EXPECT_EQ(u.real(0, 1), 0x1.122deafddb434p-3);  // the first real of seed 1
+}
+
+TEST(Random, DrawsTheNumbersOfTheLibrarysTwisterAndShowsThemAhead) {
+  // The same numbers as std::mt19937_64 across many twists, whether drawn
+  // one by one, as integers or looked at ahead and taken, and after a new
+  // seed; `ahead` near a twist's end keeps what was not drawn yet.
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min(), kMax = std::numeric_limits<std::int64_t>::max();
+  for (std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2026}, ~std::uint64_t{0}}) {
+    SCOPED_TRACE(seed);
+    Random r(5);
+    r.real(0, 1);
+    r.seed(seed);
+    std::mt19937_64 e(seed);
+    std::uint64_t drawn = 0;
+    for (int i = 0; i < 3000; ++i) {
+      switch (i % 4) {
+        case 0:
+          ASSERT_EQ(static_cast<std::uint64_t>(r.integer(kMin, kMax)), e());
+          break;
+        case 1:
+          ASSERT_EQ(r.real(0, 1), Random::unit_of(e()));
+          ++drawn;
+          break;
+        default: {
+          const std::size_t n = 1 + static_cast<std::size_t>(i) % Random::kAhead;
+          const std::uint64_t* next = r.ahead(n);
+          const std::uint64_t want[2] = {e(), e()};
+          ASSERT_EQ(next[0], want[0]);
+          if (n > 1) {
+            ASSERT_EQ(next[1], want[1]);
+          }
+          r.take(n > 1 ? 2 : 1);
+          if (n == 1) {
+            ASSERT_EQ(r.integer(kMin, kMax), static_cast<std::int64_t>(want[1]));
+          }
+          drawn += n > 1 ? 2 : 1;
+        }
+      }
+    }
+    EXPECT_EQ(r.draws(), drawn + 1);
+  }
 }
 
 }  // namespace

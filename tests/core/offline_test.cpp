@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "support/core_fixture.h"
 
@@ -18,6 +20,26 @@ void roster(test::CoreGame& t, int n) {
     h.energy = 1 + (i % 4);
     h.deedcountdown = 1 + (i * 7) % 60;
     if (i % 7 == 6) h.assignment = "Zone B";  // at home, due back
+  }
+}
+
+// The heroes at home given every kind of rest: -0 health under a limit
+// below 0, a fraction, above the top, energy past 2^52, nowhere to go back
+// to, rested already, limits of 0; and fractional tops (health x 1.3).
+void odd_rests(test::CoreGame& t) {
+  t.g->herohealth = 1.3;
+  int k = 0;
+  for (HeroRecord& h : t.g->hero) {
+    if (h.empty() || h.status != kIdle) continue;
+    switch (k++ % 7) {
+      case 0: h.health = -0.0, h.maxhealth = -3; break;
+      case 1: h.health = 12.5; break;
+      case 2: h.health = h.maxhealth * 1.3 + 40; break;
+      case 3: h.energy = 1e17; break;
+      case 4: h.assignment = kIdle; break;
+      case 5: h.health = h.maxhealth * 1.3, h.energy = h.maxenergy; break;
+      default: h.health = h.energy = h.maxhealth = h.maxenergy = 0; break;
+    }
   }
 }
 
@@ -42,11 +64,13 @@ TEST(Offline, TheReplayEqualsTheSecondBySecondLoop) {
   struct Case {
     int heroes;
     double seconds;
+    bool odd = false;
   };
-  for (const Case& c : {Case{29, 21600}, Case{45, 7000.5}, Case{3, 59}, Case{0, 100}}) {
+  for (const Case& c : {Case{29, 21600}, Case{45, 7000.5}, Case{3, 59}, Case{0, 100}, Case{100, 3600, true}}) {
     test::CoreGame fast(777), slow(777);
     for (test::CoreGame* t : {&fast, &slow}) {
       roster(*t, c.heroes);
+      if (c.odd) odd_rests(*t);
       t->g->energycube = {1, 1000};
       t->g->heroenergy = 2.1;
       t->g->atomicsphere = {1, 30000.5};
@@ -64,6 +88,10 @@ TEST(Offline, TheReplayEqualsTheSecondBySecondLoop) {
     EXPECT_EQ(fast.g->zoneheronumber, slow.g->zoneheronumber);
     EXPECT_EQ(fast.fake.random.draws(), slow.fake.random.draws());
     EXPECT_EQ(fast.g->offlinereportcheck, 1);
+    for (size_t i = 0; i < fast.g->hero.size(); ++i) {  // to the bit: a -0 saves as 0
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(fast.g->hero[i].health), std::bit_cast<std::uint64_t>(slow.g->hero[i].health)) << i;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(fast.g->hero[i].energy), std::bit_cast<std::uint64_t>(slow.g->hero[i].energy)) << i;
+    }
   }
 }
 
