@@ -2,8 +2,9 @@
 # --no-frame-skip, and drawn by OpenGL (--renderer accelerated, without a
 # display) instead of SDL's software renderer. The first two must leave the
 # same bytes behind: screenshots, dumps, the journal and the save files.
-# Skipping a frame that looks like the one on screen must change nothing a
-# player or the game could tell. The OpenGL run must leave the same files,
+# Skipping a frame that looks like the one on screen, and drawing a frame
+# only where it changed (the skip on), must change nothing a player or the
+# game could tell: with --no-frame-skip every frame is drawn whole. The OpenGL run must leave the same files,
 # its screenshots alike to the blend's rounding (pictures_alike, PICTURES).
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)

@@ -67,6 +67,9 @@ struct Run : RunParts {
   std::chrono::steady_clock::time_point paced_from = std::chrono::steady_clock::now();
   FrameStats stats;
   std::string presenting;  // which renderer draws and why, for --stats
+  // The window's software renderer, drawing into the window's framebuffer:
+  // the frames are drawn in part and only what changed is presented.
+  bool presents_in_part = false;
   std::chrono::steady_clock::time_point t0;  // the window's clock starts here
   double world_seconds = 0;  // the moment the last step was due, from t0
   std::int64_t sleeps = 0;   // the frame loop's sleeps past the next step
@@ -88,17 +91,51 @@ struct Run : RunParts {
     if (options.real_time)
       std::this_thread::sleep_until(paced_from + std::chrono::microseconds(frames * 1000000 / kFps));
     auto start = std::chrono::steady_clock::now();
-    const bool shown = step_frame(touch, draw, *canvas, [this] {
-      if (window && !options.headless) SDL_RenderPresent(renderer);
-    });
+    const bool shown = step_frame(touch, draw, *canvas, [this] { present(); });
     stats.stepped();
     if (draw) stats.drawn(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), shown);
+  }
+
+  // Shows the frame just drawn: only the boxes it changed when the window's
+  // framebuffer is drawn in part (nothing, when nothing changed).
+  void present() {
+    const Damage damage = canvas->end_frame();
+    if (!window || options.headless) return;
+    if (!presents_in_part) {
+      SDL_RenderPresent(renderer);
+      return;
+    }
+    if (damage.none()) return;
+    int failed;
+    if (damage.full) {
+      failed = SDL_UpdateWindowSurface(window);
+    } else {
+      rects.clear();
+      for (const PixelBox& b : damage.boxes) rects.push_back(SDL_Rect{b.left, b.top, b.right - b.left, b.bottom - b.top});
+      failed = SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    }
+    // The framebuffer went with a new size before the renderer took the
+    // new one: the next frame draws and presents everything.
+    if (failed) redraw();
+  }
+  std::vector<SDL_Rect> rects;
+
+  // The next frame is drawn and presented whole.
+  void redraw() {
+    recorder->force_redraw();
+    canvas->redraw_all();
   }
 
   void end() {
     game_end(*world);
     if (!options.stats) return;
     std::printf("capeworks: %s\ncapeworks: %s\n", presenting.c_str(), stats.report().c_str());
+    if (canvas->partial()) {
+      const SdlCanvas::Counts& c = canvas->counts();
+      std::printf("capeworks: drawn in part %llu, whole %llu, nothing to draw %llu; %.1f Mpixels painted\n",
+                  static_cast<unsigned long long>(c.part), static_cast<unsigned long long>(c.whole),
+                  static_cast<unsigned long long>(c.none), static_cast<double>(c.pixels) / 1e6);
+    }
     if (!options.headless) std::printf("capeworks: slept %lld times between changes, %.1f s in all\n",
                                        static_cast<long long>(sleeps), slept);
   }
@@ -354,6 +391,14 @@ bool setup(Run& run) {
   // The sounds are journaled when the options name a journal.
   Audio* audio = run.audio(!o.journal.empty());
   run.canvas = std::make_unique<SdlCanvas>(run.renderer, run.pictures);
+  // SDL's software renderer keeps the pixels of the window's framebuffer
+  // (or the headless surface) from one frame to the next: a frame is drawn
+  // only where it changed. With the frame skip off every frame is drawn and
+  // presented whole, as the comparisons and measurements want.
+  SDL_RendererInfo info;
+  const bool software = SDL_GetRendererInfo(run.renderer, &info) == 0 && std::string_view(info.name) == "software";
+  run.canvas->set_partial(software && o.frame_skip);
+  run.presents_in_part = run.canvas->partial() && !o.headless;
   run.start_world(*run.canvas, audio);
   return true;
 }
@@ -477,7 +522,7 @@ int run_window(Run& run) {
           // A new size, an uncovered or shown window, a return: draw again.
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
               e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
-            run.recorder->force_redraw();
+            run.redraw();
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             update_view(run);
             note_window_place(run);
@@ -499,15 +544,15 @@ int run_window(Run& run) {
         case SDL_APP_DIDENTERFOREGROUND:
           if (away) run.life->report_resumed();
           away = false;
-          run.recorder->force_redraw();
+          run.redraw();
           break;
         case SDL_RENDER_TARGETS_RESET:
           run.canvas->targets_lost();
-          run.recorder->force_redraw();
+          run.redraw();
           break;
         case SDL_RENDER_DEVICE_RESET:
           run.canvas->device_lost();
-          run.recorder->force_redraw();
+          run.redraw();
           break;
         default: break;
       }

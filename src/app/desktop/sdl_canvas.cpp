@@ -97,6 +97,7 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::set_view(double scale, double offset_x, double offset_y) {
+  whole_ = true;
   if (scale != scale_) {
     // Surfaces are made at the output resolution; make them again.
     for (auto& [k, s] : surfaces_) SDL_DestroyTexture(s.texture);
@@ -107,13 +108,147 @@ void SdlCanvas::set_view(double scale, double offset_x, double offset_y) {
   screen_off_y_ = off_y_ = offset_y;
 }
 
+void SdlCanvas::set_partial(bool on) {
+  partial_ = on;
+  whole_ = true;
+}
+
 void SdlCanvas::begin_frame() {
   cache_.frame_passed(true);
   SDL_SetRenderTarget(renderer_, nullptr);
+  target_ = -1;
   off_x_ = screen_off_x_;
   off_y_ = screen_off_y_;
+  if (partial_) {
+    framing_ = true;
+    steps_.clear();
+    frame_.clear();
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+}
+
+namespace {
+bool meets(const PixelBox& a, const PixelBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+}  // namespace
+
+Damage SdlCanvas::end_frame() {
+  if (!framing_) return Damage{true, {}};
+  framing_ = false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Damage damage;
+  if (whole_ || w != shown_width_ || h != shown_height_) damage.full = true;
+  else damage = frame_.since(shown_, w, h);
+  whole_ = false;
+  shown_width_ = w;
+  shown_height_ = h;
+  if (damage.none()) ++counts_.none;
+  else if (damage.full) ++counts_.whole;
+  else ++counts_.part;
+  counts_.pixels += static_cast<std::uint64_t>(damage.full ? std::int64_t{w} * h : damage.area());
+
+  // What is painted again is cleared first, as begin_frame() clears a
+  // whole frame.
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  std::vector<SDL_Rect> clips;
+  if (damage.full) {
+    SDL_RenderClear(renderer_);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (const PixelBox& b : damage.boxes) {
+      clips.push_back(SDL_Rect{b.left, b.top, b.right - b.left, b.bottom - b.top});
+      SDL_RenderFillRect(renderer_, &clips.back());
+    }
+  }
+  // Each paint on the screen once for every box it reaches, clipped to it:
+  // the boxes are apart, so every pixel in them gets the paints a whole
+  // frame would give it, in the same order. Surface work is played as it
+  // came, whatever the screen shows: later frames may show what it leaves.
+  for (const Step& step : steps_) {
+    if (step.paint < 0 || damage.full) {
+      play(step);
+    } else if (!damage.none()) {
+      const PixelBox reach = frame_.paints()[static_cast<size_t>(step.paint)].bounds();
+      for (size_t i = 0; i < clips.size(); ++i)
+        if (meets(damage.boxes[i], reach)) {
+          SDL_RenderSetClipRect(renderer_, &clips[i]);
+          play(step);
+        }
+    }
+    if (step.once) SDL_DestroyTexture(step.texture);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderFlush(renderer_);
+  steps_.clear();
+  shown_.swap(frame_);
+  return damage;
+}
+
+void SdlCanvas::put(Step step, const Paint& paint) {
+  // A paint into a surface changes what it holds.
+  if (auto it = surfaces_.find(target_); target_ >= 0 && it != surfaces_.end())
+    it->second.content = digest(it->second.content, paint);
+  if (!keeping()) {
+    play(step);
+    if (step.once) SDL_DestroyTexture(step.texture);
+    return;
+  }
+  if (target_ < 0) {
+    step.paint = static_cast<int>(frame_.size());
+    frame_.add(paint);
+  }
+  steps_.push_back(step);
+}
+
+void SdlCanvas::play(const Step& s) {
+  switch (s.kind) {
+    case Step::Kind::Copy:
+    case Step::Kind::CopyEx:
+      SDL_SetTextureBlendMode(s.texture, s.blend);
+      SDL_SetTextureAlphaMod(s.texture, s.alpha);
+      if (s.kind == Step::Kind::Copy) SDL_RenderCopyF(renderer_, s.texture, nullptr, &s.dst);
+      else SDL_RenderCopyExF(renderer_, s.texture, nullptr, &s.dst, 0, nullptr, s.flip);
+      break;
+    case Step::Kind::Fill:
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, s.color.r, s.color.g, s.color.b, s.color.a);
+      SDL_RenderFillRectF(renderer_, &s.dst);
+      break;
+    case Step::Kind::Target:
+      SDL_SetRenderTarget(renderer_, s.texture);
+      if (s.texture) SDL_RenderSetClipRect(renderer_, nullptr);
+      break;
+    case Step::Kind::Clear: clear_surface(s.texture, s.color); break;
+    case Step::Kind::Destroy: SDL_DestroyTexture(s.texture); break;
+  }
+}
+
+void SdlCanvas::clear_surface(SDL_Texture* texture, SDL_Color color) {
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+}
+
+SDL_Texture* SdlCanvas::made(SDL_Texture* texture) {
+  if (texture) serials_[texture] = ++made_;
+  return texture;
+}
+
+std::uint64_t SdlCanvas::serial(SDL_Texture* texture) const {
+  auto it = serials_.find(texture);
+  return it == serials_.end() ? 0 : it->second;
 }
 
 void SdlCanvas::skip_frame() { cache_.frame_passed(false); }
@@ -121,12 +256,15 @@ void SdlCanvas::skip_frame() { cache_.frame_passed(false); }
 void SdlCanvas::targets_lost() {
   for (auto& [k, s] : surfaces_) SDL_DestroyTexture(s.texture);
   surfaces_.clear();
+  whole_ = true;
 }
 
 void SdlCanvas::device_lost() {
   // Every texture is gone with the device; forget them without freeing.
   cache_.forget();
   surfaces_.clear();
+  serials_.clear();
+  whole_ = true;
 }
 
 const std::string& SdlCanvas::svg_bytes(const std::string& file) {
@@ -254,7 +392,7 @@ void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
   auto* kept = cache_.find_picture(key);
   if (!kept) {
     SDL_Surface* s = rasterise(id, frame, pw, ph);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* texture = made(SDL_CreateTextureFromSurface(renderer_, s));
     const bool opaque = fully_opaque(s);
     SDL_FreeSurface(s);
     if (!texture) return;
@@ -285,30 +423,71 @@ void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
       }
       source = rasterise(id, frame, pw, ph);
     }
+    // Its paint: the picture's raster, the turn and where, which give
+    // the same pixels every time.
+    Paint how_turned;
+    how_turned.content = key;
+    how_turned.x = dst.x;
+    how_turned.y = dst.y;
+    how_turned.ox = centre.x;
+    how_turned.oy = centre.y;
+    how_turned.angle = turn;
+    how_turned.flip_x = flip & SDL_FLIP_HORIZONTAL;
+    how_turned.flip_y = flip & SDL_FLIP_VERTICAL;
     SDL_Surface* t = source ? turned(source, turn, centre, flip, dst) : nullptr;
     SDL_Texture* once = t ? SDL_CreateTextureFromSurface(renderer_, t) : nullptr;
     if (t) SDL_FreeSurface(t);
     if (!once) return;
-    SDL_SetTextureBlendMode(once, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(once, alpha);
-    SDL_RenderCopyF(renderer_, once, nullptr, &dst);
-    SDL_DestroyTexture(once);
+    Step step;
+    step.texture = once;
+    step.dst = dst;
+    step.alpha = alpha;
+    step.once = true;
+    Paint p;
+    p.content = digest(0, how_turned);
+    p.x = dst.x;
+    p.y = dst.y;
+    p.w = dst.w;
+    p.h = dst.h;
+    p.alpha = alpha;
+    put(step, p);
     return;
   }
   // A picture with no transparent pixel, shown at full opacity, is copied
   // without blending: the same pixels, for less work (the room backgrounds).
-  SDL_SetTextureBlendMode(c.raster, c.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(c.raster, alpha);
-  SDL_RenderCopyExF(renderer_, c.raster, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  Step step;
+  step.kind = Step::Kind::CopyEx;
+  step.texture = c.raster;
+  step.dst = dst;
+  step.blend = c.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  step.alpha = alpha;
+  step.flip = static_cast<SDL_RendererFlip>(flip);
+  Paint p;
+  p.content = serial(c.raster);
+  p.x = dst.x;
+  p.y = dst.y;
+  p.w = dst.w;
+  p.h = dst.h;
+  p.flip_x = step.flip & SDL_FLIP_HORIZONTAL;
+  p.flip_y = step.flip & SDL_FLIP_VERTICAL;
+  p.alpha = alpha;
+  put(step, p);
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color color, double alpha) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b,
-                         static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * color.a));
-  SDL_FRect r{whole(cx(std::min(x1, x2))), whole(cy(std::min(y1, y2))), whole(std::fabs(x2 - x1) * scale_),
-              whole(std::fabs(y2 - y1) * scale_)};
-  SDL_RenderFillRectF(renderer_, &r);
+  Step step;
+  step.kind = Step::Kind::Fill;
+  step.color = SDL_Color{color.r, color.g, color.b, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * color.a)};
+  step.dst = SDL_FRect{whole(cx(std::min(x1, x2))), whole(cy(std::min(y1, y2))), whole(std::fabs(x2 - x1) * scale_),
+                       whole(std::fabs(y2 - y1) * scale_)};
+  Paint p;
+  p.kind = Paint::Kind::Rect;
+  p.x = step.dst.x;
+  p.y = step.dst.y;
+  p.w = step.dst.w;
+  p.h = step.dst.h;
+  p.color = Color{step.color.r, step.color.g, step.color.b, step.color.a};
+  put(step, p);
 }
 
 int SdlCanvas::measure(const std::string& line, int pixel_size) {
@@ -468,7 +647,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
       SDL_FreeSurface(s);
       s = both;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* texture = made(SDL_CreateTextureFromSurface(renderer_, s));
     const int w = s->w, h = s->h;
     SDL_FreeSurface(s);
     if (!texture) return;
@@ -477,9 +656,18 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     ++text_rasters_;
   }
   const TextBox box = place_text(cx(x), cy(y), kept->width, kept->height, kept->pad, style);
-  SDL_FRect dst{whole(box.left), whole(box.top), whole(box.width), whole(box.height)};
-  SDL_SetTextureAlphaMod(kept->raster, style.color.a);
-  SDL_RenderCopyF(renderer_, kept->raster, nullptr, &dst);
+  Step step;
+  step.texture = kept->raster;
+  step.dst = SDL_FRect{whole(box.left), whole(box.top), whole(box.width), whole(box.height)};
+  step.alpha = style.color.a;
+  Paint p;
+  p.content = serial(kept->raster);
+  p.x = step.dst.x;
+  p.y = step.dst.y;
+  p.w = step.dst.w;
+  p.h = step.dst.h;
+  p.alpha = step.alpha;
+  put(step, p);
 }
 
 double SdlCanvas::text_height(std::string_view text, double wrap, double scale) {
@@ -509,26 +697,54 @@ void SdlCanvas::surface_create(SurfaceId id, int width, int height) {
                                 std::max(1, static_cast<int>(std::lround(height * scale_))));
   if (!s.texture) return;
   SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+  s.made = s.content = ++made_;
   surfaces_[id] = s;
   surface_clear(id, Color{0, 0, 0, 0}, 0);
+}
+
+void SdlCanvas::destroy(SDL_Texture* texture) {
+  if (!keeping()) {
+    SDL_DestroyTexture(texture);
+    return;
+  }
+  // Steps kept before may still copy it.
+  Step step;
+  step.kind = Step::Kind::Destroy;
+  step.texture = texture;
+  steps_.push_back(step);
 }
 
 void SdlCanvas::surface_free(SurfaceId id) {
   auto it = surfaces_.find(id);
   if (it == surfaces_.end()) return;
-  SDL_DestroyTexture(it->second.texture);
+  destroy(it->second.texture);
   surfaces_.erase(it);
+  // Drawing goes to the screen again, as SDL sends it when its target goes.
+  if (target_ == id) target_ = -1;
+}
+
+void SdlCanvas::target(SDL_Texture* texture) {
+  if (!keeping()) {
+    SDL_SetRenderTarget(renderer_, texture);
+    return;
+  }
+  Step step;
+  step.kind = Step::Kind::Target;
+  step.texture = texture;
+  steps_.push_back(step);
 }
 
 void SdlCanvas::surface_target(SurfaceId id) {
   auto it = surfaces_.find(id);
   if (it == surfaces_.end()) return;
-  SDL_SetRenderTarget(renderer_, it->second.texture);
+  target(it->second.texture);
+  target_ = id;
   off_x_ = off_y_ = 0;
 }
 
 void SdlCanvas::screen_target() {
-  SDL_SetRenderTarget(renderer_, nullptr);
+  target(nullptr);
+  target_ = -1;
   off_x_ = screen_off_x_;
   off_y_ = screen_off_y_;
 }
@@ -536,13 +752,21 @@ void SdlCanvas::screen_target() {
 void SdlCanvas::surface_clear(SurfaceId id, Color color, double alpha) {
   auto it = surfaces_.find(id);
   if (it == surfaces_.end()) return;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, it->second.texture);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255));
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(renderer_, previous);
+  const SDL_Color to{color.r, color.g, color.b, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255)};
+  // Cleared, it holds the same whatever it held before.
+  Paint cleared;
+  cleared.kind = Paint::Kind::Rect;
+  cleared.color = Color{to.r, to.g, to.b, to.a};
+  it->second.content = digest(it->second.made, cleared);
+  if (!keeping()) {
+    clear_surface(it->second.texture, to);
+    return;
+  }
+  Step step;
+  step.kind = Step::Kind::Clear;
+  step.texture = it->second.texture;
+  step.color = to;
+  steps_.push_back(step);
 }
 
 void SdlCanvas::surface_draw(SurfaceId id, double x, double y) {
@@ -550,8 +774,18 @@ void SdlCanvas::surface_draw(SurfaceId id, double x, double y) {
   if (it == surfaces_.end()) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(it->second.texture, nullptr, nullptr, &tw, &th);
-  SDL_FRect dst{whole(cx(x)), whole(cy(y)), static_cast<float>(tw), static_cast<float>(th)};
-  SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+  Step step;
+  step.texture = it->second.texture;
+  step.dst = SDL_FRect{whole(cx(x)), whole(cy(y)), static_cast<float>(tw), static_cast<float>(th)};
+  Paint p;
+  p.kind = Paint::Kind::Surface;
+  p.id = id;
+  p.content = it->second.content;
+  p.x = step.dst.x;
+  p.y = step.dst.y;
+  p.w = step.dst.w;
+  p.h = step.dst.h;
+  put(step, p);
 }
 
 }  // namespace cw
