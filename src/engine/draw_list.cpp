@@ -2,23 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
+
+#include "engine/digest.h"
 
 namespace cw {
 
 namespace {
-
-constexpr std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-  h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-  return h ^ (h >> 31);
-}
-std::uint64_t bits(double v) {
-  v += 0.0;  // 0.0 and -0.0 paint the same
-  std::uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
 
 // Rounds outwards to whole pixels, within what an int holds.
 int down(double v) { return static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9)); }
@@ -113,13 +103,12 @@ PixelBox Paint::bounds() const {
 }
 
 std::uint64_t digest(std::uint64_t h, const Paint& p) {
-  h = mix(h, static_cast<std::uint64_t>(p.kind) | static_cast<std::uint64_t>(p.flip_x) << 8 |
+  h = digest_step(h, static_cast<std::uint64_t>(p.kind) | static_cast<std::uint64_t>(p.flip_x) << 8 |
                  static_cast<std::uint64_t>(p.flip_y) << 9);
-  h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.id)));
-  h = mix(h, p.content);
-  for (double v : {p.x, p.y, p.w, p.h, p.ox, p.oy, p.angle, p.alpha}) h = mix(h, bits(v));
-  return mix(h, static_cast<std::uint64_t>(p.color.r) | static_cast<std::uint64_t>(p.color.g) << 8 |
-                    static_cast<std::uint64_t>(p.color.b) << 16 | static_cast<std::uint64_t>(p.color.a) << 24);
+  h = digest_step(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.id)));
+  h = digest_step(h, p.content);
+  for (double v : {p.x, p.y, p.w, p.h, p.ox, p.oy, p.angle, p.alpha}) h = digest_step(h, digest_bits(v));
+  return digest_step(h, digest_bits(p.color));
 }
 
 bool Damage::touches(const PixelBox& b) const {

@@ -2,29 +2,11 @@
 
 #include <cstring>
 
+#include "engine/digest.h"
+
 namespace cw {
 
 namespace {
-
-// One step of the digest. For a fixed value it maps the running digest one
-// to one (xor, an odd multiplier and an xor-shift are all invertible), so a
-// list that differs from another in a single field always digests
-// differently; only several changes at once could cancel, at odds of 2^-64.
-constexpr std::uint64_t add(std::uint64_t h, std::uint64_t v) {
-  h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-  return h ^ (h >> 31);
-}
-// 0.0 and -0.0 draw the same.
-std::uint64_t bits(double v) {
-  v += 0.0;
-  std::uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-std::uint64_t bits(Color c) {
-  return static_cast<std::uint64_t>(c.r) | static_cast<std::uint64_t>(c.g) << 8 | static_cast<std::uint64_t>(c.b) << 16 |
-         static_cast<std::uint64_t>(c.a) << 24;
-}
 
 constexpr std::uint64_t kScreenSeed = 0x6361706577726b73ull;
 
@@ -70,50 +52,50 @@ FrameDigest RecordingCanvas::weigh(std::vector<SurfaceMark>& surfaces) const {
     switch (op.kind) {
       case DrawOp::Kind::Picture: {
         std::uint64_t& h = sink();
-        h = add(h, kind);
-        h = add(h, static_cast<std::uint64_t>(op.id));
-        h = add(h, bits(op.x));
-        h = add(h, bits(op.y));
-        h = add(h, static_cast<std::uint64_t>(op.how.frame));
-        h = add(h, bits(op.how.xscale));
-        h = add(h, bits(op.how.yscale));
-        h = add(h, bits(op.how.angle));
-        h = add(h, bits(op.how.alpha));
+        h = digest_step(h, kind);
+        h = digest_step(h, static_cast<std::uint64_t>(op.id));
+        h = digest_step(h, digest_bits(op.x));
+        h = digest_step(h, digest_bits(op.y));
+        h = digest_step(h, static_cast<std::uint64_t>(op.how.frame));
+        h = digest_step(h, digest_bits(op.how.xscale));
+        h = digest_step(h, digest_bits(op.how.yscale));
+        h = digest_step(h, digest_bits(op.how.angle));
+        h = digest_step(h, digest_bits(op.how.alpha));
         break;
       }
       case DrawOp::Kind::Rect: {
         std::uint64_t& h = sink();
-        h = add(h, kind);
-        h = add(h, bits(op.x));
-        h = add(h, bits(op.y));
-        h = add(h, bits(op.x2));
-        h = add(h, bits(op.y2));
-        h = add(h, bits(op.style.color));
-        h = add(h, bits(op.alpha));
+        h = digest_step(h, kind);
+        h = digest_step(h, digest_bits(op.x));
+        h = digest_step(h, digest_bits(op.y));
+        h = digest_step(h, digest_bits(op.x2));
+        h = digest_step(h, digest_bits(op.y2));
+        h = digest_step(h, digest_bits(op.style.color));
+        h = digest_step(h, digest_bits(op.alpha));
         break;
       }
       case DrawOp::Kind::Text: {
         std::uint64_t& h = sink();
-        h = add(h, kind);
-        h = add(h, bits(op.x));
-        h = add(h, bits(op.y));
-        h = add(h, static_cast<std::uint64_t>(op.style.halign) | static_cast<std::uint64_t>(op.style.valign) << 8 |
-                       bits(op.style.color) << 16);
-        h = add(h, bits(op.style.xscale));
-        h = add(h, bits(op.style.yscale));
-        h = add(h, bits(op.style.wrap));
-        h = add(h, op.text_size);
+        h = digest_step(h, kind);
+        h = digest_step(h, digest_bits(op.x));
+        h = digest_step(h, digest_bits(op.y));
+        h = digest_step(h, static_cast<std::uint64_t>(op.style.halign) | static_cast<std::uint64_t>(op.style.valign) << 8 |
+                       digest_bits(op.style.color) << 16);
+        h = digest_step(h, digest_bits(op.style.xscale));
+        h = digest_step(h, digest_bits(op.style.yscale));
+        h = digest_step(h, digest_bits(op.style.wrap));
+        h = digest_step(h, op.text_size);
         const char* p = held_text_.data() + op.text_at;
         size_t n = op.text_size;
         for (; n >= 8; n -= 8, p += 8) {
           std::uint64_t w;
           std::memcpy(&w, p, 8);
-          h = add(h, w);
+          h = digest_step(h, w);
         }
         if (n > 0) {
           std::uint64_t w = 0;
           std::memcpy(&w, p, n);
-          h = add(h, w);
+          h = digest_step(h, w);
         }
         break;
       }
@@ -122,7 +104,7 @@ FrameDigest RecordingCanvas::weigh(std::vector<SurfaceMark>& surfaces) const {
         m.exists = true;
         m.width = static_cast<int>(op.x2);
         m.height = static_cast<int>(op.y2);
-        m.content = add(add(add(kScreenSeed, kind), static_cast<std::uint64_t>(m.width)), static_cast<std::uint64_t>(m.height));
+        m.content = digest_step(digest_step(digest_step(kScreenSeed, kind), static_cast<std::uint64_t>(m.width)), static_cast<std::uint64_t>(m.height));
         d.lasting_surface_work = true;
         break;
       }
@@ -144,20 +126,20 @@ FrameDigest RecordingCanvas::weigh(std::vector<SurfaceMark>& surfaces) const {
       case DrawOp::Kind::Clear: {
         SurfaceMark& m = surfaces[mark(op.id)];
         if (!m.exists) break;
-        std::uint64_t h = add(add(kScreenSeed, kind), static_cast<std::uint64_t>(m.width));
-        h = add(h, static_cast<std::uint64_t>(m.height));
-        h = add(h, bits(op.style.color));
-        m.content = add(h, bits(op.alpha));
+        std::uint64_t h = digest_step(digest_step(kScreenSeed, kind), static_cast<std::uint64_t>(m.width));
+        h = digest_step(h, static_cast<std::uint64_t>(m.height));
+        h = digest_step(h, digest_bits(op.style.color));
+        m.content = digest_step(h, digest_bits(op.alpha));
         break;
       }
       case DrawOp::Kind::Draw: {
         const SurfaceMark m = surfaces[mark(op.id)];
         std::uint64_t& h = sink();
-        h = add(h, kind);
-        h = add(h, static_cast<std::uint64_t>(op.id));
-        h = add(h, bits(op.x));
-        h = add(h, bits(op.y));
-        h = add(h, m.exists ? m.content : 0);
+        h = digest_step(h, kind);
+        h = digest_step(h, static_cast<std::uint64_t>(op.id));
+        h = digest_step(h, digest_bits(op.x));
+        h = digest_step(h, digest_bits(op.y));
+        h = digest_step(h, m.exists ? m.content : 0);
         break;
       }
     }
