@@ -111,7 +111,10 @@ std::optional<std::string> save_damage(std::string_view text, IniReader& r, doub
   const auto verdict = [&r](std::optional<std::string> why) -> std::optional<std::string> {
     r.skim();
     for (std::string_view section : kSaveSections)
-      if (!r.passed_section(section)) why = "it has no [" + std::string(section) + "] section";
+      if (!r.passed_section(section)) {
+        why = "it has no [" + std::string(section) + "] section";
+        break;
+      }
     r.rewind();
     return why;
   };

@@ -87,6 +87,8 @@ TEST(SaveCheck, EachKindOfDamageIsNamed) {
       {"blank", "\n\r\n  \n", "empty"},
       {"cut at half", text.substr(0, text.size() / 2), "section"},
       {"a section lost", replaced(old, "[Recruitment]", "[Recruitmant]"), "[Recruitment]"},
+      {"two sections lost: the first is named",
+       replaced(replaced(old, "[Recruitment]", "[Recruitmant]"), "[Time]", "[Tine]"), "no [Recruitment]"},
       {"roster row lost", replaced(old, "Hero[2,16]=", "Hero[2,61]="), "Hero[2,16]"},
       {"roster longer than its rows", replaced(old, "HeroHeight=4", "HeroHeight=5"), "Hero[4,0]"},
       {"roster header garbled", replaced(old, "HeroLength=17", "HeroLen#th=17"), "HeroLength"},
