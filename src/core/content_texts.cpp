@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace cw {
 
@@ -20,6 +22,15 @@ std::string required_text(const KeyedText& file, const std::string& key) {
   const std::string& value = file.get(key);
   if (value.empty()) throw ContentError(file.file(), file.line_of(key), "empty value for '" + key + "'");
   return value;
+}
+
+std::string message_text(const std::string& key, const std::string& reason, const std::string& file) {
+  std::string text = required_text(content_text("text/messages.txt"), key);
+  for (auto [blank, value] : {std::pair<std::string_view, const std::string&>{"{reason}", reason}, {"{file}", file}}) {
+    for (size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at + value.size()))
+      text.replace(at, blank.size(), value);
+  }
+  return text;
 }
 
 const KeyedText& release_settings() { return content_text("release.txt"); }

@@ -18,6 +18,10 @@ const KeyedText& content_text(const std::string& relative);
 // Throws ContentError with the file and, when known, the line.
 std::string required_text(const KeyedText& file, const std::string& key);
 
+// A message of content/text/messages.txt with its blanks, {reason} and
+// {file}, filled in.
+std::string message_text(const std::string& key, const std::string& reason = "", const std::string& file = "");
+
 // The release settings (content/release.txt): the share pictures of the
 // heroes ("share.<row>"), the game's share picture ("share.game"), the
 // store links ("store.android", "store.ios"), the achievements'

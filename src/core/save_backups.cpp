@@ -31,16 +31,6 @@ namespace cw {
 
 namespace {
 
-// A message of content/text/messages.txt with its blanks filled in.
-std::string save_message(const std::string& key, const std::string& reason, const std::string& file = "") {
-  std::string text = required_text(content_text("text/messages.txt"), key);
-  for (auto [blank, value] : {std::pair<std::string_view, const std::string&>{"{reason}", reason}, {"{file}", file}}) {
-    for (size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at + value.size()))
-      text.replace(at, blank.size(), value);
-  }
-  return text;
-}
-
 // Read as a file the game wrote holds it, near the top: no table of every
 // key is built for it.
 double tutorial_flag(const std::string& text) {
@@ -119,7 +109,7 @@ std::optional<std::string> set_aside(Storage& storage, const std::string& name) 
 void Game::tell_save_failure(const std::string& why) {
   if (save_failing_) return;
   save_failing_ = true;
-  world().platform().message_box->show("", save_message("save.failed", why.empty() ? "unknown" : why));
+  world().platform().message_box->show("", message_text("save.failed", why.empty() ? "unknown" : why));
 }
 
 void Game::write_save(bool durable) {
@@ -148,7 +138,7 @@ void Game::startup_save_check() {
     // What is stored may be a game under way: it must not pass for a new
     // player's empty storage, and nothing may be written over it.
     saves_held_ = save_failing_ = true;
-    world().platform().message_box->show("", save_message("save.store.unreadable", storage.unreadable()));
+    world().platform().message_box->show("", message_text("save.store.unreadable", storage.unreadable()));
     return;
   }
   std::vector<std::string> told;
@@ -204,7 +194,7 @@ void Game::startup_save_check() {
     // Every file stays as it is; the newest copy that could be read is
     // played, and not saved.
     saves_held_ = true;
-    told.push_back(save_message(loaded ? "save.unreadable" : "save.unreadable.nocopy", unread_newer->file.why,
+    told.push_back(message_text(loaded ? "save.unreadable" : "save.unreadable.nocopy", unread_newer->file.why,
                                 unread_newer->name));
   } else {
     std::string kept_as = kSaveFile;
@@ -227,11 +217,11 @@ void Game::startup_save_check() {
     if (loaded != &save) {
       if (text && save_free && !storage.write(kSaveFile, *text, true) && !failure) failure = storage.failure();
       if (damage)
-        told.push_back(save_message(text ? "save.damaged" : "save.damaged.nobackup", *damage, kept_as));
+        told.push_back(message_text(text ? "save.damaged" : "save.damaged.nobackup", *damage, kept_as));
       else if (text)
-        told.push_back(save_message("save.restored", ""));
+        told.push_back(message_text("save.restored", ""));
     }
-    if (unread_older) told.push_back(save_message("save.backup.unreadable", unread_older->file.why, unread_older->name));
+    if (unread_older) told.push_back(message_text("save.backup.unreadable", unread_older->file.why, unread_older->name));
   }
 
   if (text) tutorialcompleted = reading ? flag : tutorial_flag(*text);
@@ -251,7 +241,7 @@ void Game::startup_save_check() {
   }
 
   if (failure) {
-    told.push_back(save_message("save.failed", failure->empty() ? "unknown" : *failure));
+    told.push_back(message_text("save.failed", failure->empty() ? "unknown" : *failure));
     save_failing_ = true;
   }
   if (!told.empty()) {

@@ -22,15 +22,6 @@ constexpr double kCopyButtonScale = 1.2;
 constexpr Point kQuestion{180, 280};
 constexpr Point kCancelButton{122, 385}, kReplaceButton{238, 385};
 
-std::string message(const std::string& key, const std::string& reason = "", const std::string& file = "") {
-  std::string text = required_text(content_text("text/messages.txt"), key);
-  for (auto [blank, value] : {std::pair<std::string_view, const std::string&>{"{reason}", reason}, {"{file}", file}}) {
-    for (size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at + value.size()))
-      text.replace(at, blank.size(), value);
-  }
-  return text;
-}
-
 // The file the player picked, while the question waits for an answer.
 std::string& pending_import() {
   static std::string text;
@@ -48,14 +39,14 @@ class CopyWatch : public Object {
     if (!copies || !copies->take_reply(reply)) return;
     MessageBox& box = *w.platform().message_box;
     switch (reply.kind) {
-      case SaveCopyReply::Kind::Exported: box.show("", message("copy.exported", "", reply.where)); break;
+      case SaveCopyReply::Kind::Exported: box.show("", message_text("copy.exported", "", reply.where)); break;
       case SaveCopyReply::Kind::Failed:
-        box.show("", message(importing_ ? "copy.import.failed" : "copy.export.failed", reply.why));
+        box.show("", message_text(importing_ ? "copy.import.failed" : "copy.export.failed", reply.why));
         break;
       case SaveCopyReply::Kind::Cancelled: break;
       case SaveCopyReply::Kind::Picked:
         if (auto refusal = Game::import_refusal(reply.text)) {
-          box.show("", message("copy.import.failed", *refusal));
+          box.show("", message_text("copy.import.failed", *refusal));
         } else {
           pending_import() = reply.text;
           open_window(w, win::importconfirm);
@@ -88,7 +79,7 @@ void import_confirm_spawn(World& w, MenuWindow& menu) {
 }
 
 void draw_import_question(World& w) {
-  draw_text(w, kQuestion.x, kQuestion.y, message("copy.import.confirm"), HAlign::Center, VAlign::Middle, kWhite, 1,
+  draw_text(w, kQuestion.x, kQuestion.y, message_text("copy.import.confirm"), HAlign::Center, VAlign::Middle, kWhite, 1,
             270);
 }
 
@@ -98,7 +89,7 @@ void replace(World& w) {
   const std::string text = pending_import();
   pending_import().clear();
   close_windows(w);
-  if (auto why = g.replace_with(text)) w.platform().message_box->show("", message("copy.import.failed", *why));
+  if (auto why = g.replace_with(text)) w.platform().message_box->show("", message_text("copy.import.failed", *why));
 }
 
 Registrar save_copy_registrar([](Registry& r) {
@@ -117,7 +108,7 @@ Registrar save_copy_registrar([](Registry& r) {
 const ContentCheck kCopyTexts("copy texts", [] {
   for (const char* key : {"copy.export", "copy.import", "copy.exported", "copy.export.failed", "copy.import.failed",
                           "copy.import.confirm"})
-    message(key);
+    message_text(key);
 });
 
 }  // namespace
@@ -126,7 +117,7 @@ void save_copy_buttons(World& w, MenuWindow& menu) {
   if (!w.platform().save_copies) return;
   for (auto [fn, at, key] : {std::tuple{kUiExportSave, kExportButton, "copy.export"},
                              std::tuple{kUiImportSave, kImportButton, "copy.import"}}) {
-    Button* b = make_button(w, "ui", fn, "button_long_green", at.x, at.y, message(key));
+    Button* b = make_button(w, "ui", fn, "button_long_green", at.x, at.y, message_text(key));
     b->xscale = b->yscale = kCopyButtonScale;
     menu.add(b);
   }
