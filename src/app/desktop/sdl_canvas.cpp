@@ -389,16 +389,6 @@ void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
   int ph = std::max(1, static_cast<int>(std::lround(info.height * ay * scale_)));
   if (pw > 4096 || ph > 4096) return;
   const std::uint64_t key = RasterCache<SDL_Texture*>::picture_key(id, frame, pw, ph);
-  auto* kept = cache_.find_picture(key);
-  if (!kept) {
-    SDL_Surface* s = rasterise(id, frame, pw, ph);
-    SDL_Texture* texture = made(SDL_CreateTextureFromSurface(renderer_, s));
-    const bool opaque = fully_opaque(s);
-    SDL_FreeSurface(s);
-    if (!texture) return;
-    kept = &cache_.add_picture(key, {texture, pw, ph, 0, opaque});
-  }
-  auto& c = *kept;
   double ox = (how.xscale < 0 ? info.width - info.origin_x : info.origin_x) * ax;
   double oy = (how.yscale < 0 ? info.height - info.origin_y : info.origin_y) * ay;
   // On whole output pixels at the size it was rasterised: a copy pixel for
@@ -453,6 +443,17 @@ void SdlCanvas::picture(PictureId id, double x, double y, const PictureDraw& how
     put(step, p);
     return;
   }
+  // Not turned: the picture's texture, kept from frame to frame.
+  auto* kept = cache_.find_picture(key);
+  if (!kept) {
+    SDL_Surface* s = rasterise(id, frame, pw, ph);
+    SDL_Texture* texture = made(SDL_CreateTextureFromSurface(renderer_, s));
+    const bool opaque = fully_opaque(s);
+    SDL_FreeSurface(s);
+    if (!texture) return;
+    kept = &cache_.add_picture(key, {texture, pw, ph, 0, opaque});
+  }
+  auto& c = *kept;
   // A picture with no transparent pixel, shown at full opacity, is copied
   // without blending: the same pixels, for less work (the room backgrounds).
   Step step;
