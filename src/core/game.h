@@ -227,6 +227,8 @@ class Game : public Object {
   void rank_update();
   void hero_tick(bool offline);
   void boost_countdown();
+  // Writes the save, flushed to the disk; on a failure the player is
+  // told, once until a write succeeds again.
   void save_game();
   void load_game();
   // The whole saved state as the save file's text.
@@ -244,8 +246,6 @@ class Game : public Object {
   // Start-up's save check: backups, a damaged file kept aside, an
   // unfinished tutorial's file deleted, the load and the replay.
   void startup_save_check();
-  // The save at the game's end and at a pause: flushed to the disk.
-  void save_game_durable();
   // Why `text` cannot stand in for this game (not a whole save of a game
   // under way), or nothing when it can.
   static std::optional<std::string> import_refusal(const std::string& text);
@@ -294,14 +294,10 @@ class Game : public Object {
   void draw(World& w) override;
 
  private:
-  // Writes the save; on a failure the player is told, once until a write
-  // succeeds again.
-  void write_save(bool durable);
   // Tells the player that progress cannot be saved, with the reason.
   void tell_save_failure(const std::string& why);
 
   World* world_ = nullptr;
-  std::uint64_t saves_ = 0;
   bool save_failing_ = false;
   // A start found a copy it could not read that may hold newer progress
   // (or a storage that cannot be read at all), or the game was replaced by

@@ -112,25 +112,18 @@ void Game::tell_save_failure(const std::string& why) {
   world().platform().message_box->show("", message_text("save.failed", why.empty() ? "unknown" : why));
 }
 
-void Game::write_save(bool durable) {
+void Game::save_game() {
   if (saves_held_) return;
   Storage& storage = *world().platform().storage;
-  if (storage.write(kSaveFile, save_text(), durable)) {
+  // Every save reaches the disk before the next: a power cut loses at
+  // most the second since the last one.
+  if (storage.write(kSaveFile, save_text(), true)) {
     // Working again: a new failure is told again.
     save_failing_ = false;
   } else {
     tell_save_failure(storage.failure());
   }
 }
-
-void Game::save_game() {
-  ++saves_;
-  // Every save reaches the disk before the next: a power cut loses at
-  // most the second since the last one.
-  write_save(true);
-}
-
-void Game::save_game_durable() { write_save(true); }
 
 void Game::startup_save_check() {
   Storage& storage = *world().platform().storage;

@@ -28,13 +28,13 @@ void enter_screen(World& w, int screen) {
 void game_end(World& w) {
   if (!w.controller()) return;
   Game& g = game(w);
-  if (g.tutorialcompleted == 1) g.save_game_durable();
+  if (g.tutorialcompleted == 1) g.save_game();
 }
 
 void app_paused(World& w) {
   if (!w.controller()) return;
   Game& g = game(w);
-  if (g.tutorialcompleted == 1 && g.gamepaused == 0) g.save_game_durable();
+  if (g.tutorialcompleted == 1 && g.gamepaused == 0) g.save_game();
 }
 
 namespace {

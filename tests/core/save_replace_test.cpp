@@ -78,7 +78,7 @@ TEST(SaveReplace, AStorageThatCannotBeReadIsToldAndNeverWrittenOver) {
   EXPECT_EQ(g->tutorialcompleted, 0) << "a new game in memory";
   g->tutorialcompleted = 1;
   g->save_game();
-  g->save_game_durable();
+  g->save_game();
   EXPECT_TRUE(g->replace_with(agency(3000)));
   EXPECT_EQ(fake.storage.files.size(), 1u);
   EXPECT_EQ(fake.storage.files[kSaveFile], stored);

@@ -190,7 +190,7 @@ TEST(SaveStartup, ACopyThatCannotBeReadChangesNothingUntilAStartReadsIt) {
     g->tutorialcompleted = 1;
     g->herobucks = 7000;
     g->save_game();
-    g->save_game_durable();
+    g->save_game();
     auto expected = files;
     if (c.saves) expected[kSaveFile] = m.files[kSaveFile];
     EXPECT_EQ(m.files, expected);
@@ -321,7 +321,7 @@ TEST(SaveStartup, AnAutosaveThatFailsIsToldOnceTriedAgainAndToldAgainAfterASucce
   g->save_game();
   EXPECT_NE(fake.storage.files[kSaveFile], good);
   fake.storage.working_changes = 0;
-  g->save_game_durable();
+  g->save_game();
   EXPECT_EQ(messages_with(fake, "cannot be saved"), 2);
 }
 
