@@ -14,9 +14,6 @@ namespace {
 int down(double v) { return static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9)); }
 int up(double v) { return static_cast<int>(std::clamp(std::ceil(v), -1e9, 1e9)); }
 
-bool overlap(const PixelBox& a, const PixelBox& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 PixelBox join(const PixelBox& a, const PixelBox& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
@@ -61,7 +58,7 @@ class Gather {
   // stay apart and no pixel is painted twice.
   void absorb(PixelBox b) {
     for (std::size_t i = 0; i < boxes_.size();) {
-      if (overlap(boxes_[i], b)) {
+      if (boxes_[i].meets(b)) {
         b = join(b, boxes_[i]);
         boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(i));
         i = 0;
@@ -114,7 +111,7 @@ std::uint64_t digest(std::uint64_t h, const Paint& p) {
 bool Damage::touches(const PixelBox& b) const {
   if (full) return true;
   for (const PixelBox& d : boxes)
-    if (overlap(d, b)) return true;
+    if (d.meets(b)) return true;
   return false;
 }
 

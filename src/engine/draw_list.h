@@ -19,6 +19,8 @@ struct PixelBox {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool empty() const { return right <= left || bottom <= top; }
   std::int64_t area() const { return empty() ? 0 : std::int64_t{right - left} * (bottom - top); }
+  // Whether the two share a pixel.
+  bool meets(const PixelBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
   friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
 

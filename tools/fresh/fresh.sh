@@ -53,7 +53,9 @@ mount_in() {  # ROOT: what chromium and the sanitizers need of the kernel
   local r=$1
   mount -t proc proc "$r/proc" && mounted+=("$r/proc")
   mount -t sysfs sysfs "$r/sys" && mounted+=("$r/sys")
-  mount --bind /dev "$r/dev" && mounted+=("$r/dev")
+  # A slave of the host's /dev: what is mounted below it here (pts, shm)
+  # stays out of the host's, even where the host shares its mounts.
+  mount --bind /dev "$r/dev" && mount --make-rslave "$r/dev" && mounted+=("$r/dev")
   mount -t devpts -o newinstance,ptmxmode=0666 devpts "$r/dev/pts" && mounted+=("$r/dev/pts")
   mount -t tmpfs -o mode=1777,size=2g tmpfs "$r/dev/shm" && mounted+=("$r/dev/shm")
 }

@@ -129,12 +129,6 @@ void SdlCanvas::begin_frame() {
   SDL_RenderClear(renderer_);
 }
 
-namespace {
-bool meets(const PixelBox& a, const PixelBox& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-}  // namespace
-
 Damage SdlCanvas::end_frame() {
   if (!framing_) return Damage{true, {}};
   framing_ = false;
@@ -176,7 +170,7 @@ Damage SdlCanvas::end_frame() {
     } else if (!damage.none()) {
       const PixelBox reach = frame_.paints()[static_cast<size_t>(step.paint)].bounds();
       for (size_t i = 0; i < clips.size(); ++i)
-        if (meets(damage.boxes[i], reach)) {
+        if (damage.boxes[i].meets(reach)) {
           SDL_RenderSetClipRect(renderer_, &clips[i]);
           play(step);
         }
