@@ -57,12 +57,13 @@ mergeInto(LibraryManager.library, {
       s.image.src = url;
       return s;
     },
-    // Lets go of the decoded SVGs no picture was drawn from for `ms`.
+    // Lets go of the decoded SVGs that no kept picture was made from for
+    // `ms`: those of the screen on show stay, ready for another size.
     forget: function (ms) {
       var now = performance.now();
       for (var path in CW.svgs) {
         var s = CW.svgs[path];
-        if (s.ready && now - s.used > ms) delete CW.svgs[path];
+        if (s.ready && !s.rasters && now - s.used > ms) delete CW.svgs[path];
       }
     },
     // Every SVG of the given paths decoded (the scripted mode starts once
@@ -283,6 +284,10 @@ mergeInto(LibraryManager.library, {
       c.textBaseline = 'middle';
       c.fillText(emoji, ex, ey);
     }
+    if (s) {
+      canvas.svg = s;
+      s.rasters = (s.rasters || 0) + 1;
+    }
     return CW.keep(canvas);
   },
 
@@ -308,6 +313,11 @@ mergeInto(LibraryManager.library, {
   cwjs_free_raster__deps: ['$CW'],
   cwjs_free_raster: function (id) {
     if (id < 0 || !CW.rasters[id]) return;
+    var s = CW.rasters[id].svg;
+    if (s) {
+      s.rasters--;
+      s.used = performance.now();
+    }
     CW.rasters[id].width = CW.rasters[id].height = 0;
     CW.rasters[id] = null;
     CW.freeRasters.push(id);

@@ -265,8 +265,7 @@ EMSCRIPTEN_KEEPALIVE const char* cw_start(const char* option_lines, int scripted
 EMSCRIPTEN_KEEPALIVE void cw_resize(int width, int height) {
   if (!g_run) return;
   g_run->canvas->set_output(width, height);
-  g_run->canvas->redraw_all();
-  g_run->recorder->force_redraw();
+  // Places the field at the new size and draws the whole frame again.
   g_run->update_field(true);
 }
 
